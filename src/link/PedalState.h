@@ -6,8 +6,22 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace corvid {
+
+// The notes the pedal can cut, lowest first; a note's code is its place in the list.
+inline constexpr std::size_t noteCutNoteCount = 8;
+// Which of them are chosen.
+using NoteCutChoice = std::array<bool, noteCutNoteCount>;
+
+// The versions of the last device-information reply, in hex as the window shows them (empty
+// before one).
+struct PedalVersions {
+    std::string firmware;
+    std::string algorithm;
+    std::string effect;
+};
 
 // Where what the editor holds about a part of the pedal came from.
 enum class Origin {
@@ -28,11 +42,11 @@ struct PedalState {
     Origin values = Origin::Unknown;
 
     // Each control's entry as its list shows it: 0 "Not Assigned", n the n-th slot of
-    // AssignableSlots(control); the remote footswitch's 1 is Bypass and 2 Preset.
+    // AssignableSlots(control); the remote footswitch's 1 is Bypass and 2 Preset. A control is
+    // assigned (the flag the Assign message sends) exactly when its entry is not 0.
     std::array<int, controlCount> assignment{};
-    // The assigned flags the Assign message sends.
-    std::array<bool, controlCount> controlAssigned{};
     Origin assignments = Origin::Unknown;
+    bool ControlAssigned(std::size_t control) const { return assignment.at(control) != 0; }
 
     bool shortPressBypass = true;
     bool longPressBypass = false;
@@ -47,12 +61,17 @@ struct PedalState {
     std::array<std::uint8_t, 2> noteCut{0xFF, 0xFF};
     Origin noteCutNotes = Origin::Unknown;
 
-    // The MIDI channel last sent (0 every channel, 1-16 that one); the pedal never reports it.
+    // The MIDI channel last sent (0 every channel, 1-16 that one); the pedal never reports it, so
+    // it is known only once sent (Origin::Pedal then).
     std::optional<std::uint8_t> midiChannel;
+    Origin midi = Origin::Unknown;
 
     // The last whole device-information reply, and whether it came in this connection.
     std::optional<DeviceInfo> deviceInfo;
     bool readThisConnection = false;
+    // The bridge's serial number of the pedal connected last, and the versions it reported.
+    std::string serialNumber;
+    PedalVersions versions;
 };
 
 } // namespace corvid
