@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/Editor.h"
 #include "app/QtDialogs.h"
+#include "app/StudioWindow.h"
 #include "app/TformConnectionDoctor.h"
 #include "app/TformMain.h"
 #include "app/TformPrint.h"
@@ -127,9 +128,14 @@ QImage ContactSheet(int look, const std::vector<Shot>& shots) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments().mid(1);
+    QStringList arguments = QApplication::arguments().mid(1);
+    // --studio-only: the Studio window alone, filling the screen (taken at twice the scale).
+    const bool studioOnly = !arguments.isEmpty() && arguments.front() == "--studio-only";
+    if (studioOnly) {
+        arguments.removeFirst();
+    }
     if (arguments.isEmpty() || arguments.front().startsWith('-')) {
-        std::cerr << "usage: corvid-screenshots DIR [LOOK...]\n";
+        std::cerr << "usage: corvid-screenshots [--studio-only] DIR [LOOK...]\n";
         return 2;
     }
     const QDir out(arguments.front());
@@ -158,7 +164,8 @@ int main(int argc, char* argv[]) {
                    .clock = clock,
                    .dialogs = dialogs,
                    .documents = documents.path().toStdString(),
-                   .emulated = true});
+                   .emulated = true,
+                   .layout = Layout::Classic});
     editor.Show();
     TformMain& main = *editor.formMain;
     // Connected and read, so the windows show a pedal's values.
@@ -275,7 +282,7 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         std::vector<Shot> shots;
-        for (const auto& [name, open] : windows) {
+        for (const auto& [name, open] : studioOnly ? decltype(windows){} : windows) {
             QWidget& window = open();
             if (!window.isVisible()) {
                 std::cerr << "corvid-screenshots: " << name.toStdString()
@@ -289,6 +296,23 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
         }
+        // Studio last, as a user meets it: one window on a laptop's screen, or filling a screen
+        // at twice the scale.
+        editor.SwitchLayout(Layout::Studio);
+        StudioWindow& studio = *editor.formStudio;
+        if (studioOnly) {
+            studio.setGeometry(studio.screen()->availableGeometry());
+            studio.showMaximized();
+        } else {
+            studio.resize(1366, 768);
+        }
+        Settle(300);
+        shots.push_back({"studio", Picture(studio)});
+        if (!shots.back().picture.save(out.filePath(folder + "/studio.png"))) {
+            std::cerr << "corvid-screenshots: cannot write studio.png\n";
+            return 1;
+        }
+        editor.SwitchLayout(Layout::Classic);
         const QString sheet = out.filePath(folder + ".png");
         if (!ContactSheet(look, shots).save(sheet)) {
             std::cerr << "corvid-screenshots: cannot write " << sheet.toStdString() << '\n';

@@ -1,12 +1,14 @@
 #include "app/Editor.h"
 
 #include "app/PresetDrop.h"
+#include "app/StudioWindow.h"
 #include "app/TformConnectionDoctor.h"
 #include "app/TformMain.h"
 #include "app/TformPrint.h"
 #include "devtools/TformFilterResponse.h"
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
+#include "preferences/DataFolder.h"
 #include "presets/History.h"
 #include "presets/TformCompare.h"
 #include "presets/TformHistory.h"
@@ -18,7 +20,14 @@
 #include "widgets/Placement.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QByteArray>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
 
 #include <vector>
 
@@ -33,42 +42,52 @@ Editor::Editor(EditorEnvironment environment) {
     formNoteTrackingFilter = std::make_unique<TformNoteTrackingFilter>();
     formNewVersionMsg = std::make_unique<TformNewVersionMsg>();
     formTuningFilters = std::make_unique<TformTuningFilters>();
-    session = std::make_unique<Session>(
-        SessionEnvironment{.driver = environment.driver,
-                           .clock = environment.clock,
-                           .dialogs = environment.dialogs,
-                           .log = *formPrint,
-                           .documents = environment.documents,
-                           .webBase = environment.webBase,
-                           .checkVersion = environment.checkVersion,
-                           .watchDevices = environment.watchDevices},
-        SessionViews{*formMain, *formMain, *formFXsettings, *formMain, *formMain, *formMain,
-                     *formFirmwareUpgrade, *formMain, *formPrint});
+    formStudio = std::make_unique<StudioWindow>();
+    views = std::make_unique<ViewTee>(LinkViewSet{.connection = *formMain,
+                                                  .upload = *formMain,
+                                                  .parameters = *formFXsettings,
+                                                  .bootloader = *formMain,
+                                                  .upgrade = *formFirmwareUpgrade,
+                                                  .eeprom = *formPrint},
+                                      *formStudio);
+    forcedLayout_ = environment.layout;
+    connectByItself_ = environment.emulated || !environment.namedPort.empty();
+    session =
+        std::make_unique<Session>(SessionEnvironment{.driver = environment.driver,
+                                                     .clock = environment.clock,
+                                                     .dialogs = environment.dialogs,
+                                                     .log = *formPrint,
+                                                     .documents = environment.documents,
+                                                     .webBase = environment.webBase,
+                                                     .checkVersion = environment.checkVersion,
+                                                     .watchDevices = environment.watchDevices},
+                                  SessionViews{*views, *views, *views, *formMain, *formMain, *views,
+                                               *views, *formMain, *views});
     // The start-up sequence runs as the main window is created; the console logs nothing of it.
     formMain->FormCreate(*session, environment.dialogs, *formPrint, *formFXsettings,
                          *formNewVersionMsg, *formFXInfo, environment.openUrl);
     Session& core = *session;
-    formFXsettings->FormCreate(
-        {.turnDial = [&core](std::size_t slot, int angle) -> std::optional<int> {
-             const Result<int> turned = core.TurnDial(slot, angle);
-             return turned ? std::optional(turned.value) : std::nullopt;
-         },
-         .choosePitch = [&core](int index) { core.ChoosePitch(index); },
-         .tickNoteCut = [&core](std::size_t slot, bool ticked) -> std::optional<bool> {
-             const Result<bool> shown = core.TickNoteCut(slot, ticked);
-             return shown ? std::optional(shown.value) : std::nullopt;
-         },
-         .chooseTuning = [&core](int tuning) { core.ChooseTuning(tuning); },
-         .chooseAssignment =
-             [&core](std::size_t control, int index) {
-                 return core.ChooseAssignment(control, index).done;
-             },
-         .chooseFootswitch =
-             [&core](bool shortPress, bool longPress) {
-                 core.ChooseFootswitch(shortPress, longPress);
-             },
-         .toggleAllParameters = [&core] { return core.ToggleAllParameters(); }},
-        *formMain->menuEnableAllParameters);
+    const ParameterActions actions = {
+        .turnDial = [&core](std::size_t slot, int angle) -> std::optional<int> {
+            const Result<int> turned = core.TurnDial(slot, angle);
+            return turned ? std::optional(turned.value) : std::nullopt;
+        },
+        .choosePitch = [&core](int index) { core.ChoosePitch(index); },
+        .tickNoteCut = [&core](std::size_t slot, bool ticked) -> std::optional<bool> {
+            const Result<bool> shown = core.TickNoteCut(slot, ticked);
+            return shown ? std::optional(shown.value) : std::nullopt;
+        },
+        .chooseTuning = [&core](int tuning) { core.ChooseTuning(tuning); },
+        .chooseAssignment =
+            [&core](std::size_t control, int index) {
+                return core.ChooseAssignment(control, index).done;
+            },
+        .chooseFootswitch =
+            [&core](bool shortPress, bool longPress) {
+                core.ChooseFootswitch(shortPress, longPress);
+            },
+        .toggleAllParameters = [&core] { return core.ToggleAllParameters(); }};
+    formFXsettings->FormCreate(actions, *formMain->menuEnableAllParameters);
     formNewVersionMsg->FormCreate([&core](bool stop) { core.StopUpdateNotices(stop); });
     formPrint->FormCreate(*session, environment.dialogs);
     formFXInfo->FormCreate(environment.openUrl);
@@ -81,12 +100,12 @@ Editor::Editor(EditorEnvironment environment) {
         [&core] { core.FlashFirmware({}); });
     TformFirmwareUpgrade& upgrade = *formFirmwareUpgrade;
     QObject::connect(formMain->menuStartFirmwareUpgrade, &QAction::triggered, &upgrade,
-                     [&upgrade, this] { ShowBeside(upgrade, *formMain); });
+                     [&upgrade, this] { ShowBeside(upgrade, Anchor()); });
     formTuningFilters->FormCreate(session->state());
 
     TformNoteTrackingFilter& noteCut = *formNoteTrackingFilter;
     QObject::connect(formMain->menuNoteCut, &QAction::triggered, &noteCut,
-                     [&noteCut, this] { ShowBeside(noteCut, *formMain); });
+                     [&noteCut, this] { ShowBeside(noteCut, Anchor()); });
     QObject::connect(formFXsettings->btnNoteCut, &QPushButton::clicked, &noteCut,
                      [&noteCut, this] { ShowBeside(noteCut, *formFXsettings); });
     const auto loadDropped = [&core](const std::filesystem::path& path) {
@@ -106,7 +125,7 @@ Editor::Editor(EditorEnvironment environment) {
     TformHistory& history = *formHistory;
     QObject::connect(formMain->menuHistory, &QAction::triggered, &history, [&history, this] {
         history.Refresh();
-        ShowBeside(history, *formMain);
+        OpenTool(history, StudioWindow::kHistory);
     });
 
     formCompare = std::make_unique<TformCompare>();
@@ -131,7 +150,7 @@ Editor::Editor(EditorEnvironment environment) {
     TformCompare& compare = *formCompare;
     QObject::connect(formMain->menuCompare, &QAction::triggered, &compare, [&compare, this] {
         compare.Open();
-        ShowBeside(compare, *formMain);
+        OpenTool(compare, StudioWindow::kCompare);
     });
 
     formConnectionDoctor = std::make_unique<TformConnectionDoctor>();
@@ -141,13 +160,13 @@ Editor::Editor(EditorEnvironment environment) {
         });
     TformConnectionDoctor& doctor = *formConnectionDoctor;
     QObject::connect(formMain->menuConnectionDoctor, &QAction::triggered, &doctor, [&doctor, this] {
-        ShowBeside(doctor, *formMain);
+        ShowBeside(doctor, Anchor());
         doctor.Run();
     });
 
     TformTuningFilters& filters = *formTuningFilters;
     QObject::connect(formMain->menuTuningFilters, &QAction::triggered, &filters,
-                     [&filters, this] { ShowBeside(filters, *formMain); });
+                     [&filters, this] { OpenTool(filters, StudioWindow::kTuningFilters); });
 
     const std::vector<QWidget*> windows = {formMain.get(),
                                            formPrint.get(),
@@ -164,6 +183,107 @@ Editor::Editor(EditorEnvironment environment) {
     for (QWidget* window : windows) {
         OperableByKeyboard(*window);
     }
+    BuildStudio(actions);
+    // The data folder was read as the main window was created.
+    layout_ = forcedLayout_.value_or(session->settings().layout);
+    (layout_ == Layout::Studio ? menuLayoutStudio : menuLayoutClassic)->setChecked(true);
+}
+
+void Editor::BuildStudio(const ParameterActions& actions) {
+    Session& core = *session;
+    StudioWindow& studio = *formStudio;
+    studio.FormCreate(core, {.controls = actions,
+                             .setValue =
+                                 [&core](std::size_t slot, std::uint32_t value) {
+                                     return core.SetParameter(slot, value).done;
+                                 },
+                             .say = [&studio](const std::string& line) { studio.Say(line); }});
+    TformMain& classic = *formMain;
+    // The same menus and items in both layouts: one set of actions, one set of states.
+    for (QMenu* menu : {classic.menuFile, classic.menuEdit, classic.menuConnection,
+                        classic.menuSettings, classic.menuFirmwareUpgrade, classic.menuInfo}) {
+        studio.menuBar()->addMenu(menu);
+    }
+    QMenu* layouts = classic.menuSettings->addMenu("La&yout");
+    layouts->setObjectName("menuLayout");
+    auto* group = new QActionGroup(layouts);
+    menuLayoutStudio = layouts->addAction("&Studio");
+    menuLayoutClassic = layouts->addAction("&Classic");
+    menuLayoutStudio->setObjectName("menuLayoutStudio");
+    menuLayoutClassic->setObjectName("menuLayoutClassic");
+    for (QAction* item : {menuLayoutStudio, menuLayoutClassic}) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+    QObject::connect(menuLayoutStudio, &QAction::triggered, &studio,
+                     [this] { SwitchLayout(Layout::Studio); });
+    QObject::connect(menuLayoutClassic, &QAction::triggered, &studio,
+                     [this] { SwitchLayout(Layout::Classic); });
+
+    studio.Twin(studio.uploadButton, classic.btnUpload);
+    studio.Twin(studio.requestButton, classic.btnRequest);
+    studio.Twin(studio.storeButton, classic.btnSaveParameters);
+    studio.Twin(studio.assignButton, classic.btnAssign);
+    studio.Twin(studio.footswitchButton, classic.btnSetFootswitchMode);
+    studio.Twin(studio.tuningButton, classic.btnSetTuning);
+    studio.TwinConnection(classic.menuConnect, classic.menuDisconnect);
+    QObject::connect(studio.algorithmList, &QComboBox::currentIndexChanged, &studio,
+                     [this](int row) {
+                         formMain->ChooseAlgorithm(row);
+                         formStudio->Refresh();
+                     });
+    TformNoteTrackingFilter& noteCut = *formNoteTrackingFilter;
+    QObject::connect(studio.panel->noteCutButton, &QPushButton::clicked, &noteCut,
+                     [&noteCut, &studio] { ShowBeside(noteCut, studio); });
+    QObject::connect(studio.tabs, &QTabWidget::currentChanged, &studio, [this](int tab) {
+        if (layout_ != Layout::Studio) {
+            return;
+        }
+        if (tab == StudioWindow::kCompare) {
+            formCompare->Open();
+        } else if (tab == StudioWindow::kHistory) {
+            formHistory->Refresh();
+        }
+    });
+    auto* request = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &studio);
+    QObject::connect(request, &QShortcut::activated, studio.requestButton, &QPushButton::click);
+    auto* effectPage = new QShortcut(QKeySequence(Qt::Key_F1), &studio);
+    QObject::connect(effectPage, &QShortcut::activated, &classic,
+                     [&classic] { classic.btnGetFXInfoClick(); });
+    auto* console = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &studio);
+    QObject::connect(console, &QShortcut::activated, &studio, [&studio, &classic] {
+        studio.tabs->setCurrentIndex(StudioWindow::kConsole);
+        // A developer tool, as in the classic window: reachable once the console was opened.
+        classic.menuLoadIR->setVisible(true);
+        classic.menuLoadIR->setEnabled(true);
+    });
+    new PresetDrop(studio,
+                   [&core](const std::filesystem::path& path) { core.LoadPresetFrom(path); });
+    OperableByKeyboard(studio);
+}
+
+std::vector<std::pair<int, QWidget*>> Editor::EmbeddedTools() const {
+    return {{StudioWindow::kCompare, formCompare.get()},
+            {StudioWindow::kHistory, formHistory.get()},
+            {StudioWindow::kTuningFilters, formTuningFilters.get()},
+            {StudioWindow::kConsole, formPrint.get()}};
+}
+
+const QWidget& Editor::Anchor() const {
+    if (layout_ == Layout::Studio) {
+        return *formStudio;
+    }
+    return *formMain;
+}
+
+void Editor::OpenTool(QWidget& tool, int tab) {
+    if (layout_ == Layout::Studio) {
+        formStudio->tabs->setCurrentIndex(tab);
+        formStudio->raise();
+        formStudio->activateWindow();
+        return;
+    }
+    ShowBeside(tool, *formMain);
 }
 
 void Editor::ShowBeside(QWidget& window, const QWidget& from) {
@@ -175,10 +295,81 @@ void Editor::ShowBeside(QWidget& window, const QWidget& from) {
     window.activateWindow();
 }
 
-Editor::~Editor() = default;
+Editor::~Editor() {
+    if (geometryShown_) {
+        std::string error;
+        WriteSettingsText(GeometryFile(), formStudio->saveGeometry().toBase64().toStdString(),
+                          error);
+    }
+}
+
+std::filesystem::path Editor::GeometryFile() const {
+    return session->DataFolderPath() / kStudioGeometryFileName;
+}
 
 void Editor::Show() {
-    formMain->show();
+    ShowLayout(layout_);
+    if (layout_ == Layout::Studio) {
+        ConnectAtStart();
+    }
+}
+
+void Editor::SwitchLayout(Layout layout) {
+    session->ChooseLayout(layout);
+    ShowLayout(layout);
+}
+
+void Editor::ShowLayout(Layout layout) {
+    layout_ = layout;
+    (layout == Layout::Studio ? menuLayoutStudio : menuLayoutClassic)->setChecked(true);
+    StudioWindow& studio = *formStudio;
+    if (layout == Layout::Studio) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(formMain.get()), static_cast<QWidget*>(formFXsettings.get())}) {
+            window->hide();
+        }
+        for (const auto& [tab, tool] : EmbeddedTools()) {
+            studio.Embed(tab, *tool);
+        }
+        if (!geometryShown_) {
+            std::string text;
+            std::string error;
+            if (ReadSettingsText(GeometryFile(), text, error)) {
+                studio.restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(text)));
+            }
+            geometryShown_ = true;
+        }
+        studio.FillAlgorithms();
+        studio.show();
+    } else {
+        for (const auto& [tab, tool] : EmbeddedTools()) {
+            studio.Release(*tool);
+        }
+        studio.hide();
+        formMain->show();
+    }
+    // What the other layout changed, this one shows.
+    session->ShowState();
+    studio.Refresh();
+}
+
+void Editor::ConnectAtStart() {
+    const Result<std::vector<FoundDevice>> found = session->ListDevices();
+    const std::size_t count = found ? found.value.size() : 0;
+    if (count == 1 || (connectByItself_ && count > 0)) {
+        formMain->ConnectOnClick();
+        // Reading never writes: the Request asks and shows, nothing more.
+        if (session->link().deviceOpen) {
+            formStudio->requestButton->click();
+        }
+        return;
+    }
+    if (count > 1) {
+        formStudio->Say(std::to_string(count) +
+                        " pedals found: Connection → Connect opens the first one found");
+        return;
+    }
+    formStudio->WaitForPedal([this] { ConnectAtStart(); });
 }
 
 } // namespace corvid

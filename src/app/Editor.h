@@ -1,16 +1,24 @@
 #pragma once
 
 #include "core/Session.h"
+#include "core/ViewTee.h"
+#include "preferences/Layout.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QWidget;
 
 namespace corvid {
 
+class StudioWindow;
+struct ParameterActions;
 class TformMain;
 class TformPrint;
 class TformFirmwareUpgrade;
@@ -41,22 +49,34 @@ struct EditorEnvironment {
     // bridge), or the built-in emulated pedal, which has no port to check.
     std::string namedPort = {};
     bool emulated = false;
+    // The layout for this run only (corvid-editor --layout); unset: the one kept.
+    std::optional<Layout> layout = std::nullopt;
 };
 
 // The windows over one session: the seven windows are built in their fixed order, then the
 // session with the windows as its views, then each window is created over the objects it uses.
-// Only the main window is shown.
+// Both layouts live over the one session and are told the same; only one is shown.
 class Editor {
 public:
+    // Where Studio's size and place are kept between runs.
+    static constexpr const char* kStudioGeometryFileName = "studio-window.txt";
+
     explicit Editor(EditorEnvironment environment);
     ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
+    // Shows the layout chosen; Studio then connects to a pedal by itself and reads it.
     void Show();
+    // Settings → Layout: hides one layout, shows the other at once and keeps the choice.
+    void SwitchLayout(Layout layout);
+    Layout CurrentLayout() const { return layout_; }
     // Shows a tool window beside the window it was opened from, in front.
     static void ShowBeside(QWidget& window, const QWidget& from);
 
+    // Declared first, so destroyed last: the tool windows it holds while Studio is on leave it
+    // as they go.
+    std::unique_ptr<StudioWindow> formStudio;
     std::unique_ptr<TformMain> formMain;
     std::unique_ptr<TformFirmwareUpgrade> formFirmwareUpgrade;
     std::unique_ptr<TformPrint> formPrint;
@@ -71,7 +91,29 @@ public:
     std::unique_ptr<TformCompare> formCompare;
     // Opened from the Info menu.
     std::unique_ptr<TformConnectionDoctor> formConnectionDoctor;
+    std::unique_ptr<ViewTee> views;
     std::unique_ptr<Session> session;
+    QAction* menuLayoutStudio = nullptr;
+    QAction* menuLayoutClassic = nullptr;
+
+private:
+    void BuildStudio(const ParameterActions& actions);
+    // The window tool windows open beside: the shown layout's main window.
+    const QWidget& Anchor() const;
+    // A tool window: its tab in Studio, a window beside the main one in Classic.
+    void OpenTool(QWidget& tool, int tab);
+    std::filesystem::path GeometryFile() const;
+    // Studio at start: connects and reads when exactly one pedal is there, else waits for one.
+    void ConnectAtStart();
+    void ShowLayout(Layout layout);
+    // The tool windows Studio shows as tabs.
+    std::vector<std::pair<int, QWidget*>> EmbeddedTools() const;
+
+    Layout layout_ = Layout::Studio;
+    std::optional<Layout> forcedLayout_;
+    bool connectByItself_ = false;
+    // Whether Studio was shown (and its geometry is worth keeping).
+    bool geometryShown_ = false;
 };
 
 } // namespace corvid

@@ -282,9 +282,9 @@ void TformMain::FillAlgorithmList() {
     }
 }
 
-void TformMain::effetto_cliccato() {
+std::string TformMain::ChooseAlgorithm(int index) {
     Log& log = *console_;
-    const int index = lstEffects->currentRow();
+    lstEffects->setCurrentRow(index);
     log.PrintToConsole("efx index :" + std::to_string(index));
     const QListWidgetItem* item = lstEffects->item(index);
     const std::string name = item != nullptr ? item->text().toStdString() : std::string();
@@ -296,6 +296,11 @@ void TformMain::effetto_cliccato() {
     // The "?" is there for an effect that has a page.
     btnGetFXInfo->setVisible(!name.empty() &&
                              EffectInfoPage(AlgorithmResourceName(name)).has_value());
+    return name;
+}
+
+void TformMain::effetto_cliccato() {
+    const std::string name = ChooseAlgorithm(lstEffects->currentRow());
     TformFXsettings& settings = *parameters_;
     if (settings.isVisible()) {
         settings.close();
@@ -354,8 +359,9 @@ void TformMain::btnAssignClick() {
 }
 
 void TformMain::btnSetFootswitchModeClick() {
-    session_->SetFootswitch(parameters_->chkBypassShortPress->isChecked(),
-                            parameters_->chkBypassLongPress->isChecked());
+    // The choice as held: made in either layout's radios.
+    const PedalState& state = session_->state();
+    session_->SetFootswitch(state.shortPressBypass, state.longPressBypass);
 }
 
 void TformMain::btnSetTuningClick() {

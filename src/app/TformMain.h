@@ -55,6 +55,9 @@ public:
     void menuDisconnectClick();
     void FillAlgorithmList();
     void effetto_cliccato();
+    // Row `index` of the algorithm list chosen (in either layout): its name, its parameters'
+    // addresses read and its "?" shown; the name.
+    std::string ChooseAlgorithm(int index);
     // Moves the list's selection by one; true when the key was an arrow key.
     bool move_up_or_down(int key);
     void btnUploadClick();

@@ -35,7 +35,9 @@ int main(int argc, char* argv[]) {
         "emulator",
         "Use the built-in emulated pedal (followed by \"bootloader\": in its bootloader).");
     const QCommandLineOption port("port", "List the serial port PATH as one more pedal.", "PATH");
-    parser.addOptions({help, version, emulator, port});
+    const QCommandLineOption layout(
+        "layout", "Arrange the windows as LAYOUT for this run: studio or classic.", "LAYOUT");
+    parser.addOptions({help, version, emulator, port, layout});
     parser.addPositionalArgument(
         "bootloader", "With --emulator: start the pedal in its bootloader.", "[bootloader]");
     QStringList arguments;
@@ -73,6 +75,10 @@ int main(int argc, char* argv[]) {
         problem = "\"bootloader\" goes with --emulator only";
     } else if (parser.isSet(emulator) && parser.isSet(port)) {
         problem = "--port and --emulator do not go together";
+    } else if (parser.isSet(layout) &&
+               !corvid::ParseLayoutName(parser.value(layout).toStdString())) {
+        problem =
+            "--layout takes studio or classic, not \"" + parser.value(layout).toStdString() + "\"";
     }
     if (!problem.empty()) {
         std::cerr << "corvid-editor: " << problem << "\nsee corvid-editor --help\n";
@@ -123,18 +129,21 @@ int main(int argc, char* argv[]) {
     const auto openUrl = [](const std::string& address) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
     };
-    corvid::Editor editor({.driver = *driver,
-                           .clock = clock,
-                           .dialogs = dialogs,
-                           .documents = documents,
-                           .webBase = corvid::WebBase(),
-                           .checkVersion = true,
-                           .openUrl = openUrl,
-                           .watchDevices = true,
-                           .namedPort = parser.values(port).isEmpty()
-                                            ? std::string()
-                                            : parser.values(port).front().toStdString(),
-                           .emulated = parser.isSet(emulator)});
+    corvid::Editor editor(
+        {.driver = *driver,
+         .clock = clock,
+         .dialogs = dialogs,
+         .documents = documents,
+         .webBase = corvid::WebBase(),
+         .checkVersion = true,
+         .openUrl = openUrl,
+         .watchDevices = true,
+         .namedPort = parser.values(port).isEmpty() ? std::string()
+                                                    : parser.values(port).front().toStdString(),
+         .emulated = parser.isSet(emulator),
+         .layout = parser.isSet(layout)
+                       ? corvid::ParseLayoutName(parser.value(layout).toStdString())
+                       : std::nullopt});
     editor.Show();
     return QApplication::exec();
 }

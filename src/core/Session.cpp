@@ -153,6 +153,8 @@ Result<> Session::Start() {
 
 void Session::PrepareDataFolder() {
     Modules& m = *m_;
+    // Before the folder is made: whether it was there already says who the user is.
+    m.settings.layout = ReadKeptLayout(m.dataFolder.DataFolderPath());
     m.dataFolder.CreateDataFolder(DataFolder::kDataFolderName);
     m.dataFolder.CreateDataSubfolder(DataFolder::kDataFolderName, DataFolder::deviceFolderName);
     m.dataFolder.ReadShowUpdateSetting();
@@ -336,6 +338,21 @@ void Session::Scan() {
 
 void Session::ChooseLook(int look) {
     m_->look.ChooseLook(look);
+}
+
+void Session::ShowState() {
+    m_->fx.ShowState();
+}
+
+void Session::ChooseLayout(Layout layout) {
+    Modules& m = *m_;
+    m.settings.layout = layout;
+    std::string error;
+    // The layout stays on for this run even when it cannot be remembered.
+    if (!WriteSettingsText(m.dataFolder.DataFolderPath() / kLayoutFileName, LayoutName(layout),
+                           error)) {
+        m.dialogs.ShowMessage(error);
+    }
 }
 
 bool Session::ApplyLook(int look) {

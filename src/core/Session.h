@@ -201,6 +201,10 @@ public:
 
     // ---- Settings.
     void ChooseLook(int look);
+    // Tells the views everything the state holds (a layout shown again catches up).
+    void ShowState();
+    // Settings → Layout: kept in the data folder for the next start.
+    void ChooseLayout(Layout layout);
     // Applies a look for this run only, without keeping it (the screenshots).
     bool ApplyLook(int look);
     // The Info menu's "Show Update Message".

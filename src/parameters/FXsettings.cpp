@@ -177,6 +177,10 @@ bool FXsettings::SetParameter(std::size_t slot, std::uint32_t value) {
         written = SendParameterValue(slot, value);
     }
     Recorded(parameterTable[slot].name, {}, before);
+    // Written without a control: the controls follow.
+    if (written) {
+        ShowValue(slot);
+    }
     return written;
 }
 
@@ -358,35 +362,39 @@ void FXsettings::DecodeParameterValues(const DeviceInfo& info) {
 
 void FXsettings::ShowParameterValues() {
     for (std::size_t slot : showOrder) {
-        const std::uint32_t value = state.parameters.Value(slot);
-        switch (parameterTable[slot].encoding) {
-        case Encoding::Level:
-        case Encoding::StepCount:
-            view_.SetDialAngle(slot, LevelToDialAngle(value, parameterTable[slot].scale));
-            break;
-        case Encoding::WaveSwitch:
-            // Other values leave the switch as it is.
-            if (value == waveOnValue || value == waveOffValue) {
-                view_.SetSwitch(slot, value == waveOnValue);
-            }
-            break;
-        case Encoding::SplitSwitch:
-            if (value <= 1) {
-                view_.SetSwitch(slot, value == 1);
-            }
-            break;
-        case Encoding::PitchTable: {
-            // A value that is none of the list's entries shows as such, not as a blank.
-            const auto entry = std::find(pitchRatioTable.begin(), pitchRatioTable.end(), value);
-            view_.SelectPitch(entry == pitchRatioTable.end()
-                                  ? -1
-                                  : static_cast<int>(entry - pitchRatioTable.begin()));
-            break;
+        ShowValue(slot);
+    }
+}
+
+void FXsettings::ShowValue(std::size_t slot) {
+    const std::uint32_t value = state.parameters.Value(slot);
+    switch (parameterTable[slot].encoding) {
+    case Encoding::Level:
+    case Encoding::StepCount:
+        view_.SetDialAngle(slot, LevelToDialAngle(value, parameterTable[slot].scale));
+        break;
+    case Encoding::WaveSwitch:
+        // Other values leave the switch as it is.
+        if (value == waveOnValue || value == waveOffValue) {
+            view_.SetSwitch(slot, value == waveOnValue);
         }
-        case Encoding::NoteCutFlag:
-            view_.SetNoteCutBox(slot, value == 1);
-            break;
+        break;
+    case Encoding::SplitSwitch:
+        if (value <= 1) {
+            view_.SetSwitch(slot, value == 1);
         }
+        break;
+    case Encoding::PitchTable: {
+        // A value that is none of the list's entries shows as such, not as a blank.
+        const auto entry = std::find(pitchRatioTable.begin(), pitchRatioTable.end(), value);
+        view_.SelectPitch(entry == pitchRatioTable.end()
+                              ? -1
+                              : static_cast<int>(entry - pitchRatioTable.begin()));
+        break;
+    }
+    case Encoding::NoteCutFlag:
+        view_.SetNoteCutBox(slot, value == 1);
+        break;
     }
 }
 

@@ -117,8 +117,9 @@ public:
     void DecodeAssignments(const DeviceInfo& info);
     void DecodeTuning(const DeviceInfo& info);
     void DecodeParameterValues(const DeviceInfo& info);
-    // Tells the parameter window every value held.
+    // Tells the parameter window every value held, or one.
     void ShowParameterValues();
+    void ShowValue(std::size_t slot);
     // Tells the parameter window everything the state holds: values, assignments, footswitch,
     // tuning.
     void ShowState();

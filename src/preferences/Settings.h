@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preferences/Layout.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct Settings {
     int look = -1;
     // The last five presets saved or loaded, most recent first ("RecentPresets.txt").
     std::vector<std::filesystem::path> recentPresets;
+    // How the windows are arranged ("layout.txt").
+    Layout layout = Layout::Studio;
 };
 
 } // namespace corvid

@@ -1,4 +1,6 @@
+#include "app/StudioWindow.h"
 #include "app/TformPrint.h"
+#include "parameters/ParameterPanel.h"
 #include "parameters/TformFXsettings.h"
 #include "support/CoreFixture.h"
 #include "support/Fixtures.h"
@@ -57,7 +59,18 @@ struct Operation {
     // The user's act in the windows, and the same through the session as corvid-cli calls it.
     std::function<void(TestEditor&)> window;
     std::function<Result<>(Session&)> core;
+    // The act in the Studio window; unset: the same as in the designed windows (a menu item or
+    // a tool window both layouts share).
+    std::function<void(TestEditor&)> studio = {};
 };
+
+StudioWindow& Studio(TestEditor& t) {
+    return *t.editor->formStudio;
+}
+
+ParameterPanel& Panel(TestEditor& t) {
+    return *t.editor->formStudio->panel;
+}
 
 // The same operation through the windows and through corvid-cli's session calls, against
 // identical pedals read by Request: the same bytes reach the pedal, which ends in the same state.
@@ -86,52 +99,81 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
     }
     const std::vector<Operation> operations = {
         {"Request", [](TestEditor& t) { t.main().btnRequest->click(); },
-         [](Session& s) { return s.ReadPedalState(); }},
+         [](Session& s) { return s.ReadPedalState(); },
+         [](TestEditor& t) { Studio(t).requestButton->click(); }},
         {"dial / set",
          [](TestEditor& t) { t.editor->formFXsettings->dialClipWave->setAngle(-100); },
-         [](Session& s) { return s.SetParameter(slot::WaveClip, DialAngleToValue(-135)); }},
+         [](Session& s) { return s.SetParameter(slot::WaveClip, DialAngleToValue(-135)); },
+         [](TestEditor& t) { Panel(t).dials[slot::WaveClip]->setAngle(-100); }},
         {"pitch / set",
          [](TestEditor& t) { t.editor->formFXsettings->cmbVariableWavePitch->setCurrentIndex(24); },
-         [](Session& s) { return s.SetParameter(slot::HarmonicPitch, pitchRatioTable[24]); }},
+         [](Session& s) { return s.SetParameter(slot::HarmonicPitch, pitchRatioTable[24]); },
+         [](TestEditor& t) { Panel(t).pitchList->setCurrentIndex(24); }},
         {"store", [](TestEditor& t) { t.main().btnSaveParameters->click(); },
-         [](Session& s) { return s.Store(); }},
+         [](Session& s) { return s.Store(); },
+         [](TestEditor& t) { Studio(t).storeButton->click(); }},
         {"assign Control I",
          [](TestEditor& t) {
              t.editor->formFXsettings->assignLists[0]->setCurrentIndex(3);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(0, 3); }},
+         [](Session& s) { return s.AssignControl(0, 3); },
+         [](TestEditor& t) {
+             Panel(t).assignLists[0]->setCurrentIndex(3);
+             Studio(t).assignButton->click();
+         }},
         {"assign Control II",
          [](TestEditor& t) {
              t.editor->formFXsettings->assignLists[1]->setCurrentIndex(2);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(1, 2); }},
+         [](Session& s) { return s.AssignControl(1, 2); },
+         [](TestEditor& t) {
+             Panel(t).assignLists[1]->setCurrentIndex(2);
+             Studio(t).assignButton->click();
+         }},
         {"assign Control III",
          [](TestEditor& t) {
              t.editor->formFXsettings->assignLists[2]->setCurrentIndex(1);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(2, 1); }},
+         [](Session& s) { return s.AssignControl(2, 1); },
+         [](TestEditor& t) {
+             Panel(t).assignLists[2]->setCurrentIndex(1);
+             Studio(t).assignButton->click();
+         }},
         {"assign Control IV",
          [](TestEditor& t) {
              t.editor->formFXsettings->assignLists[3]->setCurrentIndex(2);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(3, 2); }},
+         [](Session& s) { return s.AssignControl(3, 2); },
+         [](TestEditor& t) {
+             Panel(t).assignLists[3]->setCurrentIndex(2);
+             Studio(t).assignButton->click();
+         }},
         {"assign the remote",
          [](TestEditor& t) {
              t.editor->formFXsettings->assignLists[4]->setCurrentIndex(2);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(remoteControl, 2); }},
+         [](Session& s) { return s.AssignControl(remoteControl, 2); },
+         [](TestEditor& t) {
+             Panel(t).assignLists[4]->setCurrentIndex(2);
+             Studio(t).assignButton->click();
+         }},
         {"footswitch",
          [](TestEditor& t) {
              t.editor->formFXsettings->chkChangePresetShortPress->setChecked(true);
              t.editor->formFXsettings->chkChangePresetLongPress->setChecked(true);
              t.main().btnSetFootswitchMode->click();
          },
-         [](Session& s) { return s.SetFootswitch(false, false); }},
+         [](Session& s) { return s.SetFootswitch(false, false); },
+         [](TestEditor& t) {
+             Panel(t).shortPressPreset->setChecked(true);
+             Panel(t).longPressPreset->setChecked(true);
+             Studio(t).footswitchButton->click();
+         }},
         {"tuning upload", [](TestEditor& t) { t.main().menuUploadTuningsData->trigger(); },
          [](Session& s) { return Ending(s.UploadTuningData()); }},
         {"set tuning",
@@ -139,7 +181,11 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
              t.editor->formFXsettings->cmbGuitarTuning->setCurrentIndex(1);
              t.main().btnSetTuning->click();
          },
-         [](Session& s) { return s.SetTuning(1); }},
+         [](Session& s) { return s.SetTuning(1); },
+         [](TestEditor& t) {
+             Panel(t).tuningList->setCurrentIndex(1);
+             Studio(t).tuningButton->click();
+         }},
         {"note cut",
          [](TestEditor& t) {
              TformNoteTrackingFilter& w = *t.editor->formNoteTrackingFilter;
@@ -176,28 +222,43 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
          [](Session& s) { return Ending(s.ReadEeprom("16", "47")); }},
     };
     for (const Operation& operation : operations) {
-        TestEditor window([](TestEditor& t) { Configure(t.pedal().state); });
-        QListWidget* list = window.main().lstEffects;
-        list->setCurrentRow(0);
-        emit list->itemClicked(list->item(0));
-        window.Connect();
-        window.main().btnRequest->click();
+        for (const bool studio : {false, true}) {
+            TestEditor window([studio](TestEditor& t) {
+                Configure(t.pedal().state);
+                t.layout = studio ? Layout::Studio : Layout::Classic;
+            });
+            if (studio) {
+                Studio(window).algorithmList->setCurrentIndex(0);
+                Studio(window).connectButton->click();
+                Studio(window).requestButton->click();
+            } else {
+                QListWidget* list = window.main().lstEffects;
+                list->setCurrentRow(0);
+                emit list->itemClicked(list->item(0));
+                window.Connect();
+                window.main().btnRequest->click();
+            }
 
-        CoreSession cli;
-        Configure(cli.pedal().state);
-        cli.Connect();
-        ASSERT_TRUE(cli.session.ReadPedalState());
+            CoreSession cli;
+            Configure(cli.pedal().state);
+            cli.Connect();
+            ASSERT_TRUE(cli.session.ReadPedalState());
 
-        window.pedal().ClearRecords();
-        cli.pedal().ClearRecords();
-        operation.window(window);
-        const Result<> result = operation.core(cli.session);
-        EXPECT_TRUE(result.done) << operation.name << ": " << result.reason;
-        EXPECT_FALSE(cli.pedal().ReceivedBytes().empty()) << operation.name;
-        EXPECT_EQ(window.pedal().ReceivedBytes(), cli.pedal().ReceivedBytes()) << operation.name;
-        EXPECT_TRUE(HeldBy(window.pedal().state) == HeldBy(cli.pedal().state)) << operation.name;
-        EXPECT_EQ(window.core().state().assignment, cli.session.state().assignment)
-            << operation.name;
+            window.pedal().ClearRecords();
+            cli.pedal().ClearRecords();
+            (studio && operation.studio ? operation.studio : operation.window)(window);
+            const Result<> result = operation.core(cli.session);
+            EXPECT_TRUE(result.done)
+                << operation.name << (studio ? " in Studio" : "") << ": " << result.reason;
+            EXPECT_FALSE(cli.pedal().ReceivedBytes().empty())
+                << operation.name << (studio ? " in Studio" : "");
+            EXPECT_EQ(window.pedal().ReceivedBytes(), cli.pedal().ReceivedBytes())
+                << operation.name << (studio ? " in Studio" : "");
+            EXPECT_TRUE(HeldBy(window.pedal().state) == HeldBy(cli.pedal().state))
+                << operation.name << (studio ? " in Studio" : "");
+            EXPECT_EQ(window.core().state().assignment, cli.session.state().assignment)
+                << operation.name << (studio ? " in Studio" : "");
+        }
     }
 }
 

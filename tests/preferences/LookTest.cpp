@@ -175,6 +175,11 @@ TEST(Look, EveryDesignedLookDrawsEveryKindOfControl) {
         {"QMessageBox QPushButton", nullptr},
         {"QMenu", nullptr},
         {"QMenuBar", nullptr},
+        {"QTabBar::tab", "QTabBar"},
+        {"QTabWidget::pane", nullptr},
+        {"QToolButton", "QToolButton"},
+        {"QDockWidget::close-button", "QDockWidgetTitleButton"},
+        {"QGroupBox", "QGroupBox"},
     };
     // Every control the windows hold is of a kind in the list.
     TestEditor t;

@@ -26,7 +26,8 @@ TestEditor::TestEditor(const std::function<void(TestEditor&)>& prepare) {
         .checkVersion = !webBase.empty(),
         .openUrl = [this](const std::string& address) { opened.push_back(address); },
         .watchDevices = watchDevices,
-        .emulated = true});
+        .emulated = true,
+        .layout = layout});
 }
 
 TestEditor::~TestEditor() {

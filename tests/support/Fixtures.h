@@ -44,6 +44,8 @@ public:
     std::string webBase;
     // Whether the ports are watched (set by `prepare` for the tests about it).
     bool watchDevices = false;
+    // The layout shown; the tests of the designed windows take Classic (unset: the one kept).
+    std::optional<Layout> layout = Layout::Classic;
     // The addresses the editor asked the browser to open.
     std::vector<std::string> opened;
     std::unique_ptr<Editor> editor;

@@ -1,0 +1,408 @@
+#include "app/StudioWindow.h"
+
+#include "core/Session.h"
+#include "parameters/ParameterPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace corvid {
+
+namespace {
+
+constexpr int kGrid = 8;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QPushButton* Button(const char* name, const char* text, const char* description) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(QString(text).remove('&'));
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+QScrollArea* Scrolling(QWidget* inside) {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(inside);
+    return area;
+}
+
+} // namespace
+
+StudioWindow::StudioWindow() {
+    setObjectName("formStudio");
+    setWindowTitle("Corvid Editor");
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(1280, 800);
+
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, kGrid);
+    column->setSpacing(2 * kGrid);
+    column->addWidget(BuildPedalBar());
+
+    tabs = new QTabWidget;
+    tabs->setObjectName("studioTabs");
+    tabs->setAccessibleName("Tools");
+    panel = new ParameterPanel;
+    tabs->addTab(Scrolling(panel), "&Sound");
+    const std::array<const char*, kTabCount - 1> tools = {"Co&mpare", "&History", "&Tuning Filters",
+                                                          "C&onsole"};
+    for (const char* title : tools) {
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
+        layout->addStretch();
+        tabs->addTab(Scrolling(holder), title);
+    }
+    column->addWidget(tabs, 1);
+    setCentralWidget(central);
+
+    libraryDock = new QDockWidget("Presets");
+    libraryDock->setObjectName("libraryDock");
+    libraryDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    auto* empty = new QLabel("No preset library yet.\n\nFile \u2192 Load Preset opens a preset; "
+                             "a preset file dropped on this window loads it.");
+    empty->setObjectName("libraryEmpty");
+    empty->setWordWrap(true);
+    empty->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    empty->setMargin(2 * kGrid);
+    empty->setMinimumWidth(25 * kGrid);
+    libraryDock->setWidget(empty);
+    addDockWidget(Qt::LeftDockWidgetArea, libraryDock);
+
+    nowText = new QLabel;
+    nowText->setObjectName("nowText");
+    lastMessage = new QLabel;
+    lastMessage->setObjectName("lastMessage");
+    progress = new QProgressBar;
+    progress->setObjectName("studioProgress");
+    progress->setMaximumWidth(30 * kGrid);
+    progress->setVisible(false);
+    statusBar()->addWidget(nowText);
+    statusBar()->addWidget(lastMessage, 1);
+    statusBar()->addPermanentWidget(progress);
+}
+
+void StudioWindow::FormCreate(const Session& session, PanelActions actions) {
+    session_ = &session;
+    panel->FormCreate(session.state(), std::move(actions));
+    FillAlgorithms();
+    Refresh();
+}
+
+StudioWindow::~StudioWindow() = default;
+
+QWidget* StudioWindow::BuildPedalBar() {
+    auto* bar = new QFrame;
+    bar->setObjectName("pedalBar");
+    bar->setAccessibleName("Pedal");
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(2 * kGrid, kGrid, 2 * kGrid, kGrid);
+    rows->setSpacing(kGrid);
+
+    auto* facts = new QHBoxLayout;
+    facts->setSpacing(2 * kGrid);
+    stateDot = new QLabel("\u25CF");
+    stateDot->setObjectName("stateDot");
+    stateText = new QLabel;
+    stateText->setObjectName("stateText");
+    pedalName = new QLabel("No device found");
+    pedalName->setObjectName("pedalName");
+    QFont bold = pedalName->font();
+    bold.setBold(true);
+    pedalName->setFont(bold);
+    serialNumber = new QLabel;
+    serialNumber->setObjectName("serialNumber");
+    firmwareVersion = new QLabel;
+    firmwareVersion->setObjectName("firmwareVersion");
+    algorithmVersion = new QLabel;
+    algorithmVersion->setObjectName("algorithmVersion");
+    for (QLabel* label :
+         {stateDot, stateText, pedalName, serialNumber, firmwareVersion, algorithmVersion}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        facts->addWidget(label);
+    }
+    facts->addStretch();
+    rows->addLayout(facts);
+
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(kGrid);
+    connectButton = Button("connectButton", "&Connect", "Opens or closes the pedal's port");
+    auto* algorithmCaption = new QLabel("&Algorithm");
+    algorithmList = new QComboBox;
+    algorithmList->setObjectName("algorithmList");
+    algorithmList->setAccessibleName("Algorithm");
+    algorithmCaption->setBuddy(algorithmList);
+    uploadButton = Button("uploadButton", "&Upload", "Uploads the chosen algorithm to the pedal");
+    requestButton =
+        Button("requestButton", "&Request", "Reads the pedal's values, assignments and tuning");
+    storeButton = Button("storeButton", "Save &Parameters",
+                         "Stores the values in the pedal, kept through a power cycle");
+    assignButton = Button("assignButton", "A&ssign", "Puts the chosen parameters on the controls");
+    footswitchButton = Button("footswitchButton", "Set &Footswitch Mode",
+                              "Sends the short and long press choices");
+    tuningButton = Button("tuningButton", "Set T&uning", "Sends the chosen tuning");
+    facts->addWidget(connectButton);
+    auto* algorithm = new QHBoxLayout;
+    algorithm->setSpacing(kGrid);
+    algorithm->addWidget(algorithmCaption);
+    algorithm->addWidget(algorithmList);
+    algorithm->addWidget(uploadButton);
+    algorithm->addStretch();
+    rows->addLayout(algorithm);
+    for (QPushButton* button :
+         {requestButton, storeButton, assignButton, footswitchButton, tuningButton}) {
+        commands->addWidget(button);
+    }
+    commands->addStretch();
+    rows->addLayout(commands);
+    return bar;
+}
+
+void StudioWindow::Twin(QPushButton* mine, QPushButton* classic) {
+    twins_.emplace_back(mine, classic);
+    mine->setEnabled(classic->isEnabled());
+    classic->installEventFilter(this);
+    connect(mine, &QPushButton::clicked, classic, [this, mine, classic] {
+        // A Request reads: the state says so while it runs.
+        reading_ = mine == requestButton;
+        Refresh();
+        classic->click();
+        reading_ = false;
+        Refresh();
+    });
+}
+
+void StudioWindow::TwinConnection(QAction* connectItem, QAction* disconnectItem) {
+    connect_ = connectItem;
+    disconnect_ = disconnectItem;
+    for (QAction* item : {connectItem, disconnectItem}) {
+        connect(item, &QAction::changed, this, [this] { Refresh(); });
+    }
+    connect(connectButton, &QPushButton::clicked, this,
+            [this] { (connect_->isEnabled() ? connect_ : disconnect_)->trigger(); });
+    Refresh();
+}
+
+void StudioWindow::Embed(int tab, QWidget& tool) {
+    auto* area = static_cast<QScrollArea*>(tabs->widget(tab));
+    auto* layout = static_cast<QVBoxLayout*>(area->widget()->layout());
+    tool.setProperty("windowFlags", static_cast<int>(tool.windowFlags()));
+    tool.setParent(area->widget(), Qt::Widget);
+    layout->insertWidget(0, &tool, 0, Qt::AlignLeft | Qt::AlignTop);
+    tool.show();
+}
+
+void StudioWindow::Release(QWidget& tool) {
+    if (tool.isWindow()) {
+        return;
+    }
+    tool.hide();
+    tool.setParent(nullptr, Qt::WindowFlags(tool.property("windowFlags").toInt()));
+}
+
+void StudioWindow::FillAlgorithms() {
+    const QSignalBlocker quiet(algorithmList);
+    algorithmList->clear();
+    for (const std::string& name : session_->Algorithms()) {
+        algorithmList->addItem(Q(name));
+    }
+    algorithmList->setCurrentIndex(algorithmList->findText(Q(session_->SelectedAlgorithm())));
+}
+
+void StudioWindow::Refresh() {
+    if (session_ == nullptr) {
+        return;
+    }
+    const LinkStatus link = session_->link();
+    const char* state = "off";
+    QString text = "Not connected";
+    if (link.deviceOpen && link.upgradeMode) {
+        state = "upgrade";
+        text = "Upgrade mode";
+    } else if (reading_) {
+        state = "busy";
+        text = "Reading\u2026";
+    } else if (link.deviceOpen) {
+        state = "on";
+        text = "Connected";
+    }
+    // The dot's colour says the same as its text, in every look.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> colours = {
+        {{"off", "#8a8a8a"}, {"on", "#2e9e44"}, {"busy", "#d08a00"}, {"upgrade", "#2f6fd0"}}};
+    for (const auto& [name, colour] : colours) {
+        if (std::string(name) == state) {
+            stateDot->setStyleSheet(QString("color: %1;").arg(colour));
+        }
+    }
+    stateDot->setAccessibleName(text);
+    stateText->setText(text);
+    nowText->setText(text);
+    serialNumber->setText(link.serialNumber.empty() ? QString() : "Serial " + Q(link.serialNumber));
+    const PedalVersions& versions = session_->state().versions;
+    algorithmVersion->setText(versions.algorithm.empty() ? QString()
+                                                         : "Algorithm " + Q(versions.algorithm));
+    if (connect_ != nullptr) {
+        const bool open = !connect_->isEnabled() && disconnect_->isEnabled();
+        connectButton->setText(open ? "Dis&connect" : "&Connect");
+        connectButton->setAccessibleName(open ? "Disconnect" : "Connect");
+        connectButton->setEnabled(connect_->isEnabled() || disconnect_->isEnabled());
+    }
+    panel->SetParameterControlsEnabled(link.deviceOpen && !link.upgradeMode);
+}
+
+void StudioWindow::Say(const std::string& message) {
+    lastMessage->setText(
+        QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+void StudioWindow::WaitForPedal(std::function<void()> connectNow) {
+    connectWhenFound_ = std::move(connectNow);
+    pedalName->setText("No pedal found");
+}
+
+void StudioWindow::SetDeviceLabel(const std::string& text) {
+    pedalName->setText(Q(text));
+    // A pedal plugged in while Studio waits for one: connected once the watch has finished.
+    if (connectWhenFound_ && session_ != nullptr && session_->link().deviceFound &&
+        !session_->link().deviceOpen) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (std::function<void()> connectNow = std::exchange(connectWhenFound_, {})) {
+                    connectNow();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void StudioWindow::ShowSerialNumbers(const std::string& /*serials*/) {
+    Refresh();
+}
+
+void StudioWindow::SetFirmwareVersionLabel(const std::string& text) {
+    firmwareVersion->setText(Q(text));
+}
+
+void StudioWindow::ShowDeviceOpened() {
+    Refresh();
+}
+
+void StudioWindow::ShowDeviceClosed() {
+    Refresh();
+}
+
+void StudioWindow::SetStatusLabel(const std::string& text) {
+    Say(text);
+}
+
+void StudioWindow::SetFootswitchRadios(bool shortPressBypass, bool longPressBypass) {
+    panel->SetFootswitchRadios(shortPressBypass, longPressBypass);
+}
+
+void StudioWindow::SelectAssignment(std::size_t control, int index) {
+    panel->SelectAssignment(control, index);
+}
+
+void StudioWindow::SelectTuning(int index) {
+    panel->SelectTuning(index);
+}
+
+void StudioWindow::SetDialAngle(std::size_t slot, int angle) {
+    panel->SetDialAngle(slot, angle);
+}
+
+void StudioWindow::SetSwitch(std::size_t slot, bool on) {
+    panel->SetSwitch(slot, on);
+}
+
+void StudioWindow::SelectPitch(int index) {
+    panel->SelectPitch(index);
+}
+
+void StudioWindow::SetNoteCutBox(std::size_t slot, bool ticked) {
+    panel->SetNoteCutBox(slot, ticked);
+}
+
+void StudioWindow::ShowBootloaderReady() {
+    Refresh();
+}
+
+void StudioWindow::ShowUpgradeModeOff() {
+    Refresh();
+}
+
+void StudioWindow::ShowProgress(int position, int maximum) {
+    progress->setMaximum(std::max(maximum, 1));
+    progress->setValue(position);
+    progress->setVisible(maximum > 0 && position < maximum);
+}
+
+void StudioWindow::SetUpgradeProgress(int position, int maximum) {
+    ShowProgress(position, maximum);
+}
+
+void StudioWindow::SetVerifyProgress(int position, int maximum) {
+    ShowProgress(position, maximum);
+}
+
+void StudioWindow::ShowPath(const std::string& path) {
+    Say("Upgrade path: " + path);
+}
+
+void StudioWindow::SetUpgradeRunning(bool running) {
+    if (!running) {
+        progress->setVisible(false);
+    }
+}
+
+void StudioWindow::ShowUpgradeFinished() {
+    progress->setVisible(false);
+}
+
+void StudioWindow::ShowReadProgress(std::size_t received, std::size_t expected) {
+    reading_ = received < expected;
+    ShowProgress(static_cast<int>(received), static_cast<int>(expected));
+    Refresh();
+}
+
+bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        for (const auto& [mine, classic] : twins_) {
+            if (watched == classic) {
+                mine->setEnabled(classic->isEnabled());
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void StudioWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the program, as the classic main window's does.
+    event->accept();
+    QApplication::quit();
+}
+
+} // namespace corvid

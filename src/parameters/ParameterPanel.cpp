@@ -1,0 +1,454 @@
+#include "parameters/ParameterPanel.h"
+
+#include "link/PedalState.h"
+#include "widgets/RotaryDial.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace corvid {
+
+namespace {
+
+constexpr int kGrid = 8;
+constexpr int kDialSize = 48;
+constexpr int kCellWidth = 104;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A headed section holding cells side by side; a section of fixed parameters says once why
+// they cannot be turned here.
+QGroupBox* Section(const char* name, const char* title, std::initializer_list<QWidget*> cells,
+                   bool fixed) {
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    box->setAccessibleName(title);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, 2 * kGrid);
+    column->setSpacing(kGrid);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2 * kGrid);
+    for (QWidget* cell : cells) {
+        row->addWidget(cell, 0, Qt::AlignTop);
+    }
+    row->addStretch();
+    column->addLayout(row);
+    if (fixed) {
+        auto* note = new QLabel(kFixedControlNote);
+        note->setObjectName(QString(name) + "Note");
+        note->setWordWrap(true);
+        note->setProperty("role", "note");
+        column->addWidget(note);
+        box->setAccessibleDescription(kFixedControlNote);
+    }
+    column->addStretch();
+    return box;
+}
+
+bool Fixed(std::size_t slot) {
+    return !parameterTable.at(slot).assignable;
+}
+
+} // namespace
+
+ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName("parameterPanel");
+    setAccessibleName("Parameters");
+
+    QWidget* pitch = PitchCell();
+    QGroupBox* voices = Section("sectionVoices", "Voices",
+                                {DialCell(slot::Dry), DialCell(slot::SubMix),
+                                 DialCell(slot::Minus1Oct), DialCell(slot::Minus2Oct)},
+                                true);
+    QGroupBox* tone =
+        Section("sectionTone", "Tone",
+                {DialCell(slot::LowPass), DialCell(slot::HighPass), DialCell(slot::Range)}, true);
+    QGroupBox* harmonic =
+        Section("sectionHarmonic", "Harmonic", {DialCell(slot::FirstHarmonic), pitch}, true);
+    QGroupBox* wave =
+        Section("sectionWave", "Wave",
+                {SwitchCell(slot::Wave), DialCell(slot::WaveClip), SwitchCell(slot::Split)}, true);
+    QGroupBox* input = Section("sectionInput", "Input", {DialCell(slot::InputLevel)}, false);
+
+    auto* tuningCell = new QWidget;
+    auto* tuningColumn = new QVBoxLayout(tuningCell);
+    tuningColumn->setContentsMargins(0, 0, 0, 0);
+    tuningColumn->setSpacing(kGrid);
+    auto* tuningCaption = new QLabel("Tuning");
+    tuningList = new QComboBox;
+    tuningList->setObjectName("tuningList");
+    tuningList->setAccessibleName("Tuning");
+    tuningCaption->setBuddy(tuningList);
+    for (const char* name : FXsettings::tuningNames) {
+        tuningList->addItem(name);
+    }
+    noteCutButton = new QPushButton("Note Cut\u2026");
+    noteCutButton->setObjectName("noteCutButton");
+    noteCutButton->setAccessibleDescription("Chooses the notes the pedal cuts");
+    tuningColumn->addWidget(tuningCaption);
+    tuningColumn->addWidget(tuningList);
+    tuningColumn->addWidget(noteCutButton, 0, Qt::AlignLeft);
+    QGroupBox* tracking = Section(
+        "sectionTracking", "Tracking",
+        {tuningCell, NoteCutCell(slot::DominantNoteCut), NoteCutCell(slot::HighNotesCut)}, false);
+
+    auto* controls = new QGroupBox("Controls and Footswitch");
+    controls->setObjectName("sectionControls");
+    controls->setAccessibleName("Controls and Footswitch");
+    auto* controlGrid = new QGridLayout(controls);
+    controlGrid->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, 2 * kGrid);
+    controlGrid->setHorizontalSpacing(2 * kGrid);
+    controlGrid->setVerticalSpacing(kGrid);
+    for (std::size_t k = 0; k < controlCount; ++k) {
+        auto* caption = new QLabel(controlNames[k]);
+        auto* list = new QComboBox;
+        list->setObjectName(QString("assignList%1").arg(k));
+        list->setAccessibleName(controlNames[k]);
+        caption->setBuddy(list);
+        for (const std::string& entry : AssignmentEntries(k)) {
+            list->addItem(Q(entry));
+        }
+        assignLists[k] = list;
+        const int row = static_cast<int>(k % 3);
+        const int column = static_cast<int>(k / 3) * 2;
+        controlGrid->addWidget(caption, row, column);
+        controlGrid->addWidget(list, row, column + 1);
+    }
+    const auto pressGroup = [this](const char* title, QRadioButton*& bypass,
+                                   QRadioButton*& preset) {
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(kGrid / 2);
+        column->addWidget(new QLabel(title));
+        bypass = new QRadioButton("Bypass");
+        preset = new QRadioButton("Change Preset");
+        bypass->setAccessibleName(QString(title) + " Bypass");
+        preset->setAccessibleName(QString(title) + " Change Preset");
+        column->addWidget(bypass);
+        column->addWidget(preset);
+        auto* group = new QButtonGroup(this);
+        group->addButton(bypass);
+        group->addButton(preset);
+        return std::pair(box, group);
+    };
+    auto [shortBox, shortGroup] =
+        pressGroup("Footswitch Short Press:", shortPressBypass, shortPressPreset);
+    auto [longBox, longGroup] =
+        pressGroup("Footswitch Long Press:", longPressBypass, longPressPreset);
+    shortPress_ = shortGroup;
+    longPress_ = longGroup;
+    shortPressBypass->setChecked(true);
+    longPressPreset->setChecked(true);
+    controlGrid->addWidget(shortBox, 3, 0, 1, 2);
+    controlGrid->addWidget(longBox, 3, 2, 1, 2);
+    controlGrid->setColumnStretch(4, 1);
+
+    sections_ = {voices, tone, harmonic, wave, input, tracking, controls};
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, 2 * kGrid);
+    grid_->setSpacing(2 * kGrid);
+    Arrange(1);
+}
+
+void ParameterPanel::Arrange(int columns) {
+    if (columns == columns_) {
+        return;
+    }
+    columns_ = columns;
+    for (QWidget* section : sections_) {
+        grid_->removeWidget(section);
+    }
+    for (std::size_t n = 0; n < sections_.size(); ++n) {
+        const int at = static_cast<int>(n);
+        // The last section alone in its row takes the whole row.
+        const bool last = n + 1 == sections_.size() && at % columns == 0;
+        grid_->addWidget(sections_[n], at / columns, at % columns, 1, last ? columns : 1);
+    }
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        grid_->setRowStretch(row, 0);
+    }
+    grid_->setRowStretch(grid_->rowCount(), 1);
+}
+
+void ParameterPanel::resizeEvent(QResizeEvent* event) {
+    // Two columns of sections where two fit side by side, one otherwise: nothing is cut off
+    // and nothing scrolls sideways.
+    int widest = 0;
+    for (QWidget* section : sections_) {
+        widest = std::max(widest, section->sizeHint().width());
+    }
+    Arrange(event->size().width() >= 2 * widest + 6 * kGrid ? 2 : 1);
+    QWidget::resizeEvent(event);
+}
+
+QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control) {
+    const ParameterInfo& info = parameterTable.at(slot);
+    auto* cell = new QWidget;
+    cell->setFixedWidth(kCellWidth);
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kGrid / 2);
+    control->setObjectName(info.control);
+    control->setAccessibleName(info.name);
+    // Every control in a box of a dial's height, so captions and read-outs line up.
+    auto* holder = new QWidget;
+    holder->setFixedHeight(kDialSize);
+    auto* centre = new QVBoxLayout(holder);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(control, 0, Qt::AlignCenter);
+    column->addWidget(holder);
+    auto* caption = new QLabel(info.name);
+    caption->setAlignment(Qt::AlignHCenter);
+    column->addWidget(caption);
+    auto* readout = new QLineEdit;
+    readout->setObjectName(QString(info.control) + "Readout");
+    readout->setAlignment(Qt::AlignHCenter);
+    readout->setAccessibleName(QString(info.name) + " value");
+    readout->setProperty("role", "readout");
+    if (Fixed(slot)) {
+        // An indicator: it shows the value read last and takes neither mouse nor keys.
+        control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        control->setFocusPolicy(Qt::NoFocus);
+        control->setToolTip(kFixedControlNote);
+        control->setAccessibleDescription(kFixedControlNote);
+        readout->setReadOnly(true);
+        readout->setToolTip(kFixedControlNote);
+        readout->setAccessibleDescription(kFixedControlNote);
+    } else {
+        const QString range = Q("Type " + RangeText(slot) + ", then Enter; Escape restores");
+        readout->setToolTip(range);
+        readout->setAccessibleDescription(range);
+        readout->installEventFilter(this);
+        connect(readout, &QLineEdit::returnPressed, this, [this, slot] { ReadoutEntered(slot); });
+    }
+    column->addWidget(readout);
+    readouts[slot] = readout;
+    return cell;
+}
+
+QWidget* ParameterPanel::DialCell(std::size_t slot) {
+    auto* dial = new RotaryDial(parameterTable.at(slot).name);
+    dial->setFixedSize(kDialSize, kDialSize);
+    dials[slot] = dial;
+    return Cell(slot, dial);
+}
+
+QWidget* ParameterPanel::SwitchCell(std::size_t slot) {
+    auto* toggle = new OnOffSwitch(parameterTable.at(slot).name);
+    toggle->setFixedSize(48, 24);
+    switches[slot] = toggle;
+    return Cell(slot, toggle);
+}
+
+QWidget* ParameterPanel::NoteCutCell(std::size_t slot) {
+    auto* box = new QCheckBox;
+    noteCutBoxes[slot] = box;
+    return Cell(slot, box);
+}
+
+QWidget* ParameterPanel::PitchCell() {
+    pitchList = new QComboBox;
+    for (int i = -12; i <= 12; ++i) {
+        pitchList->addItem(i > 0 ? QString("+%1").arg(i) : QString::number(i));
+    }
+    pitchList->setCurrentIndex(-1);
+    pitchList->setMinimumWidth(kCellWidth - 2 * kGrid);
+    return Cell(slot::HarmonicPitch, pitchList);
+}
+
+void ParameterPanel::FormCreate(const PedalState& state, PanelActions actions) {
+    state_ = &state;
+    actions_ = std::move(actions);
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        ShowReadout(slot);
+        if (dials[slot] != nullptr && !Fixed(slot)) {
+            connect(dials[slot], &RotaryDial::angleChanged, this,
+                    [this, slot] { DialTurned(slot); });
+        }
+        if (noteCutBoxes[slot] != nullptr) {
+            connect(noteCutBoxes[slot], &QCheckBox::toggled, this, [this, slot](bool ticked) {
+                if (const std::optional<bool> shown = actions_.controls.tickNoteCut(slot, ticked);
+                    shown && *shown != ticked) {
+                    const QSignalBlocker quiet(noteCutBoxes[slot]);
+                    noteCutBoxes[slot]->setChecked(*shown);
+                }
+                ShowReadout(slot);
+            });
+        }
+    }
+    connect(pitchList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        actions_.controls.choosePitch(index);
+        ShowReadout(slot::HarmonicPitch);
+    });
+    connect(tuningList, &QComboBox::currentIndexChanged, this,
+            [this](int index) { actions_.controls.chooseTuning(index); });
+    for (std::size_t k = 0; k < controlCount; ++k) {
+        connect(assignLists[k], &QComboBox::currentIndexChanged, this, [this, k](int index) {
+            if (!actions_.controls.chooseAssignment(k, index)) {
+                const QSignalBlocker quiet(assignLists[k]);
+                assignLists[k]->setCurrentIndex(0);
+            }
+        });
+    }
+    for (QButtonGroup* group : {shortPress_, longPress_}) {
+        connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+            if (on) {
+                actions_.controls.chooseFootswitch(shortPressBypass->isChecked(),
+                                                   longPressBypass->isChecked());
+            }
+        });
+    }
+}
+
+void ParameterPanel::SetParameterControlsEnabled(bool enabled) {
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        if (!Fixed(slot)) {
+            readouts[slot]->setEnabled(enabled);
+        }
+    }
+    for (QWidget* control :
+         {static_cast<QWidget*>(dials[slot::InputLevel]),
+          static_cast<QWidget*>(dials[slot::WaveClip]), static_cast<QWidget*>(pitchList),
+          static_cast<QWidget*>(noteCutBoxes[slot::DominantNoteCut]),
+          static_cast<QWidget*>(noteCutBoxes[slot::HighNotesCut]),
+          static_cast<QWidget*>(tuningList), static_cast<QWidget*>(shortPressBypass),
+          static_cast<QWidget*>(shortPressPreset), static_cast<QWidget*>(longPressBypass),
+          static_cast<QWidget*>(longPressPreset)}) {
+        control->setEnabled(enabled);
+    }
+    for (QComboBox* list : assignLists) {
+        list->setEnabled(enabled);
+    }
+}
+
+void ParameterPanel::ShowReadout(std::size_t slot) {
+    QLineEdit* readout = readouts.at(slot);
+    if (state_ == nullptr) {
+        return;
+    }
+    readout->setText(Q(ValueInControlTerms(slot, state_->parameters.Value(slot))));
+    readout->setProperty("refused", false);
+    readout->style()->unpolish(readout);
+    readout->style()->polish(readout);
+}
+
+void ParameterPanel::ReadoutEntered(std::size_t slot) {
+    std::uint32_t value = 0;
+    const std::string why =
+        ParseValueText(slot, readouts[slot]->text().trimmed().toStdString(), value);
+    if (!why.empty()) {
+        // The typed text stays for mending; Escape brings the value back.
+        QLineEdit* readout = readouts[slot];
+        readout->setProperty("refused", true);
+        readout->style()->unpolish(readout);
+        readout->style()->polish(readout);
+        actions_.say(why);
+        return;
+    }
+    actions_.setValue(slot, value);
+    ShowReadout(slot);
+    readouts[slot]->selectAll();
+}
+
+void ParameterPanel::DialTurned(std::size_t slot) {
+    RotaryDial* dial = dials[slot];
+    const std::optional<int> snapped = actions_.controls.turnDial(slot, dial->angle());
+    // Left alone (assigned): the dial goes back to the value held.
+    const int shown = snapped.value_or(
+        LevelToDialAngle(state_->parameters.Value(slot), parameterTable[slot].scale));
+    if (shown != dial->angle()) {
+        const QSignalBlocker quiet(dial);
+        dial->setAngle(shown);
+    }
+    ShowReadout(slot);
+}
+
+bool ParameterPanel::eventFilter(QObject* watched, QEvent* event) {
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        if (watched != readouts[slot]) {
+            continue;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            ShowReadout(slot);
+            return true;
+        }
+        // Typing starts afresh; leaving without Enter keeps the value as it was.
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(readouts[slot], &QLineEdit::selectAll, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::FocusOut) {
+            ShowReadout(slot);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ParameterPanel::SetFootswitchRadios(bool shortBypass, bool longBypass) {
+    for (QButtonGroup* group : {shortPress_, longPress_}) {
+        group->blockSignals(true);
+    }
+    (shortBypass ? shortPressBypass : shortPressPreset)->setChecked(true);
+    (longBypass ? longPressBypass : longPressPreset)->setChecked(true);
+    for (QButtonGroup* group : {shortPress_, longPress_}) {
+        group->blockSignals(false);
+    }
+}
+
+void ParameterPanel::SelectAssignment(std::size_t control, int index) {
+    const QSignalBlocker quiet(assignLists.at(control));
+    assignLists[control]->setCurrentIndex(index);
+}
+
+void ParameterPanel::SelectTuning(int index) {
+    const QSignalBlocker quiet(tuningList);
+    tuningList->setCurrentIndex(index < tuningList->count() ? index : -1);
+}
+
+void ParameterPanel::SetDialAngle(std::size_t slot, int angle) {
+    if (RotaryDial* dial = dials.at(slot)) {
+        const QSignalBlocker quiet(dial);
+        dial->setAngle(angle);
+    }
+    ShowReadout(slot);
+}
+
+void ParameterPanel::SetSwitch(std::size_t slot, bool on) {
+    if (OnOffSwitch* toggle = switches.at(slot)) {
+        toggle->setOn(on);
+    }
+    ShowReadout(slot);
+}
+
+void ParameterPanel::SelectPitch(int index) {
+    const QSignalBlocker quiet(pitchList);
+    pitchList->setCurrentIndex(index);
+    ShowReadout(slot::HarmonicPitch);
+}
+
+void ParameterPanel::SetNoteCutBox(std::size_t slot, bool ticked) {
+    if (QCheckBox* box = noteCutBoxes.at(slot)) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(ticked);
+    }
+    ShowReadout(slot);
+}
+
+} // namespace corvid

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "parameters/TformFXsettings.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace corvid {
+
+class OnOffSwitch;
+class RotaryDial;
+struct PedalState;
+
+// What the panel asks beyond the parameter window's actions: a value typed into a read-out
+// written as the command line writes it (true when written), and a line for the status bar.
+struct PanelActions {
+    ParameterActions controls;
+    std::function<bool(std::size_t slot, std::uint32_t value)> setValue;
+    std::function<void(const std::string& message)> say;
+};
+
+// The fifteen parameters in headed sections, each with a read-out in its control's terms that
+// can be typed into, then the controls' assignments and the footswitch. The fixed parameters
+// are indicators: set on the pedal itself. Like the parameter window it keeps no logic: every
+// change goes to the core, and the core tells it what to show.
+class ParameterPanel : public QWidget, public ParameterView {
+    Q_OBJECT
+public:
+    explicit ParameterPanel(QWidget* parent = nullptr);
+
+    // Connects the controls; the read-outs show what `state` holds from now on.
+    void FormCreate(const PedalState& state, PanelActions actions);
+    // Before a pedal was connected, the controls that write stay off.
+    void SetParameterControlsEnabled(bool enabled);
+    // Shows the read-out of a slot as the state holds it, dropping what was typed.
+    void ShowReadout(std::size_t slot);
+
+    // ParameterView: each shows quietly, without running the control's handler.
+    void SetFootswitchRadios(bool shortPressBypass, bool longPressBypass) override;
+    void SelectAssignment(std::size_t control, int index) override;
+    void SelectTuning(int index) override;
+    void SetDialAngle(std::size_t slot, int angle) override;
+    void SetSwitch(std::size_t slot, bool on) override;
+    void SelectPitch(int index) override;
+    void SetNoteCutBox(std::size_t slot, bool ticked) override;
+
+    // By slot: the dial of a level or step, null for the others.
+    std::array<RotaryDial*, parameterCount> dials{};
+    std::array<OnOffSwitch*, parameterCount> switches{};
+    std::array<QCheckBox*, parameterCount> noteCutBoxes{};
+    std::array<QLineEdit*, parameterCount> readouts{};
+    QComboBox* pitchList = nullptr;
+    QComboBox* tuningList = nullptr;
+    QPushButton* noteCutButton = nullptr;
+    std::array<QComboBox*, controlCount> assignLists{};
+    QRadioButton* shortPressBypass = nullptr;
+    QRadioButton* shortPressPreset = nullptr;
+    QRadioButton* longPressBypass = nullptr;
+    QRadioButton* longPressPreset = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A cell of a section: the control, its caption and its read-out.
+    QWidget* Cell(std::size_t slot, QWidget* control);
+    QWidget* DialCell(std::size_t slot);
+    QWidget* SwitchCell(std::size_t slot);
+    QWidget* NoteCutCell(std::size_t slot);
+    QWidget* PitchCell();
+    void ReadoutEntered(std::size_t slot);
+    void DialTurned(std::size_t slot);
+
+    // The sections in reading order, set in one or two columns as the width allows.
+    void Arrange(int columns);
+
+    const PedalState* state_ = nullptr;
+    std::vector<QWidget*> sections_;
+    QGridLayout* grid_ = nullptr;
+    int columns_ = 0;
+    PanelActions actions_;
+    QButtonGroup* shortPress_ = nullptr;
+    QButtonGroup* longPress_ = nullptr;
+};
+
+} // namespace corvid
