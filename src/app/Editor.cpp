@@ -339,6 +339,10 @@ void Editor::ShowLayout(Layout layout) {
             }
             geometryShown_ = true;
         }
+        // Studio's drop-down always names an algorithm: the parameters need its addresses.
+        if (session->SelectedAlgorithm().empty() && !session->Algorithms().empty()) {
+            formMain->ChooseAlgorithm(0);
+        }
         studio.FillAlgorithms();
         studio.show();
     } else {

@@ -1,0 +1,302 @@
+#include "app/StudioWindow.h"
+#include "app/TformMain.h"
+#include "parameters/ParameterPanel.h"
+#include "parameters/TformFXsettings.h"
+#include "presets/TformHistory.h"
+#include "support/Fixtures.h"
+#include "widgets/RotaryDial.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvid::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Kept(const TestEditor& t) {
+    QFile file(QString::fromStdString(t.Documents()) + "/KALVO/layout.txt");
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(none)";
+}
+
+void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A pedal with values of its own, so a read shows something other than zero.
+void Configure(TestEditor& t) {
+    t.layout = std::nullopt;
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        t.pedal().state.values[slot] = 0x00200000u + static_cast<std::uint32_t>(slot);
+    }
+}
+
+// Which layout opens: the one layout.txt keeps, Studio for a new user, Classic for one whose data
+// folder was there before layouts were, and the command line's for one run.
+TEST(Studio, TheKeptLayoutDecidesWhichWindowsOpen) {
+    struct Case {
+        const char* name;
+        // What the data folder holds before the start.
+        std::vector<std::pair<std::string, std::string>> files;
+        std::optional<Layout> forced;
+        Layout shown;
+        std::string keptAfter;
+    };
+    const std::vector<Case> cases = {
+        {"new user", {}, std::nullopt, Layout::Studio, "studio"},
+        {"studio", {{"layout.txt", "studio"}}, std::nullopt, Layout::Studio, "studio"},
+        {"classic", {{"layout.txt", "classic"}}, std::nullopt, Layout::Classic, "classic"},
+        {"edited by hand",
+         {{"layout.txt", " Classic\r\n"}},
+         std::nullopt,
+         Layout::Classic,
+         " Classic\r\n"},
+        {"garbage", {{"layout.txt", "studi0"}}, std::nullopt, Layout::Studio, "studi0"},
+        {"empty", {{"layout.txt", ""}}, std::nullopt, Layout::Studio, ""},
+        {"existing user", {{"style.txt", "3"}}, std::nullopt, Layout::Classic, "classic"},
+        {"--layout classic",
+         {{"layout.txt", "studio"}},
+         Layout::Classic,
+         Layout::Classic,
+         "studio"},
+        {"--layout studio", {{"style.txt", "3"}}, Layout::Studio, Layout::Studio, "classic"},
+    };
+    for (const Case& c : cases) {
+        TestEditor t([&c](TestEditor& e) {
+            e.layout = c.forced;
+            // No pedal: the start must not wait on one.
+            e.driver.Unplug();
+            for (const auto& [name, text] : c.files) {
+                Write(fs::path(e.Documents()) / "KALVO" / name, text);
+            }
+        });
+        t.editor->Show();
+        EXPECT_EQ(t.editor->CurrentLayout(), c.shown) << c.name;
+        EXPECT_EQ(t.editor->formStudio->isVisible(), c.shown == Layout::Studio) << c.name;
+        EXPECT_EQ(t.main().isVisible(), c.shown == Layout::Classic) << c.name;
+        EXPECT_EQ(
+            (c.shown == Layout::Studio ? t.editor->menuLayoutStudio : t.editor->menuLayoutClassic)
+                ->isChecked(),
+            true)
+            << c.name;
+        EXPECT_EQ(Kept(t), c.keptAfter) << c.name;
+    }
+}
+
+// Settings → Layout switches at once, both ways, keeps the choice, and the layout shown again
+// shows what was changed in the other; the tools move into Studio's tabs and back out.
+TEST(Studio, SwitchingLayoutsShowsTheOtherAndKeepsIt) {
+    TestEditor t;
+    t.Connect();
+    t.main().btnRequest->click();
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    t.editor->menuLayoutStudio->trigger();
+    EXPECT_TRUE(studio.isVisible());
+    EXPECT_FALSE(t.main().isVisible());
+    EXPECT_EQ(Kept(t), "studio");
+    EXPECT_FALSE(t.editor->formHistory->isWindow());
+    t.main().menuHistory->trigger();
+    EXPECT_EQ(studio.tabs->currentIndex(), StudioWindow::kHistory);
+
+    studio.panel->dials[slot::WaveClip]->setAngle(90);
+    t.editor->menuLayoutClassic->trigger();
+    EXPECT_FALSE(studio.isVisible());
+    EXPECT_TRUE(t.main().isVisible());
+    EXPECT_EQ(Kept(t), "classic");
+    EXPECT_TRUE(t.editor->formHistory->isWindow());
+    EXPECT_FALSE(t.editor->formHistory->isVisible());
+    EXPECT_EQ(t.editor->formFXsettings->dialClipWave->angle(), 90);
+}
+
+// Studio connects and reads by itself when the pedal is there; reading sends the Request and
+// nothing else. With no pedal it says so and connects when one is plugged in.
+TEST(Studio, StartsConnectedAndReadWithOnlyARequest) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    EXPECT_EQ(t.pedal().ReceivedBytes(), (std::vector<std::uint8_t>{0x02, 0x00}));
+    EXPECT_EQ(studio.stateText->text(), "Connected");
+    EXPECT_TRUE(studio.firmwareVersion->text().startsWith("Firmware Version: "));
+    EXPECT_EQ(studio.panel->readouts[slot::InputLevel]->text().toStdString(),
+              ValueInControlTerms(slot::InputLevel, 0x00200000u + slot::InputLevel));
+    EXPECT_FALSE(studio.panel->readouts[slot::InputLevel]->text().isEmpty());
+
+    TestEditor waiting([](TestEditor& e) {
+        Configure(e);
+        e.watchDevices = true;
+        e.driver.Unplug();
+    });
+    waiting.editor->Show();
+    StudioWindow& empty = *waiting.editor->formStudio;
+    EXPECT_EQ(empty.pedalName->text(), "No pedal found");
+    EXPECT_EQ(empty.stateText->text(), "Not connected");
+    waiting.driver.Plug();
+    waiting.clock.Sleep(Session::kWatchIntervalMs);
+    QApplication::processEvents();
+    EXPECT_EQ(empty.stateText->text(), "Connected");
+    EXPECT_EQ(waiting.pedal().ReceivedBytes(), (std::vector<std::uint8_t>{0x02, 0x00}));
+}
+
+// A read-out takes a value in its control's terms: Enter writes it once, as one undo step, and
+// the designed window's control follows; the first value past the range is refused with the
+// range, nothing sent, and Escape brings the value back.
+TEST(Studio, ATypedReadoutWritesOnceOrIsRefusedWithTheRange) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    QLineEdit* readout = studio.panel->readouts[slot::InputLevel];
+    const QString before = readout->text();
+    struct Case {
+        const char* typed;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{"1024", "Input Level takes a level from 0 to 1023: 1024"},
+                          Case{"-1", "Input Level takes a level from 0 to 1023: -1"},
+                          Case{"1023", nullptr}, Case{"0", nullptr}}) {
+        t.pedal().ClearRecords();
+        readout->setFocus();
+        readout->setText(c.typed);
+        QTest::keyClick(readout, Qt::Key_Return);
+        if (c.refusal != nullptr) {
+            EXPECT_TRUE(t.pedal().ReceivedBytes().empty()) << c.typed;
+            EXPECT_EQ(studio.lastMessage->text().toStdString(), c.refusal);
+            EXPECT_EQ(readout->text(), c.typed);
+            QTest::keyClick(readout, Qt::Key_Escape);
+            EXPECT_EQ(readout->text(), before);
+            continue;
+        }
+        const std::string shown = std::string("level ") + c.typed + "/1023";
+        EXPECT_EQ(readout->text().toStdString(), shown);
+        const std::uint32_t value = t.core().state().parameters.Value(slot::InputLevel);
+        EXPECT_EQ(ValueInControlTerms(slot::InputLevel, value), shown);
+        EXPECT_EQ(t.pedal().state.dsp[t.core().state().parameters.Address(slot::InputLevel)],
+                  value);
+        EXPECT_EQ(t.pedal().ReceivedBytes().size(), 7u) << "one write of " << c.typed;
+        EXPECT_EQ(t.editor->formFXsettings->dialInputLevel->angle(),
+                  LevelToDialAngle(value, levelScale));
+    }
+    // Two writes, two steps: the first undo takes the last back.
+    ASSERT_TRUE(t.core().Undo());
+    EXPECT_EQ(readout->text(), "level 1023/1023");
+    ASSERT_TRUE(t.core().Undo());
+    EXPECT_EQ(readout->text(), before);
+}
+
+// The fixed parameters are indicators: no keys, no mouse, a read-out that cannot be typed into,
+// and the reason said once in their section and to a screen reader.
+TEST(Studio, FixedParametersAreIndicatorsThatSayWhy) {
+    TestEditor t(Configure);
+    ParameterPanel& panel = *t.editor->formStudio->panel;
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        const bool fixed = !parameterTable[slot].assignable;
+        QWidget* control = panel.dials[slot] != nullptr ? static_cast<QWidget*>(panel.dials[slot])
+                           : panel.switches[slot] != nullptr
+                               ? static_cast<QWidget*>(panel.switches[slot])
+                               : nullptr;
+        EXPECT_EQ(panel.readouts[slot]->isReadOnly(), fixed) << slot;
+        if (fixed) {
+            ASSERT_NE(control, nullptr) << slot;
+            EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << slot;
+            EXPECT_TRUE(control->testAttribute(Qt::WA_TransparentForMouseEvents)) << slot;
+            EXPECT_EQ(control->accessibleDescription(), kFixedControlNote) << slot;
+        }
+    }
+    std::vector<std::string> saying;
+    for (QGroupBox* section : panel.findChildren<QGroupBox*>()) {
+        for (QLabel* label : section->findChildren<QLabel*>()) {
+            if (label->text() == kFixedControlNote) {
+                saying.push_back(section->title().toStdString());
+            }
+        }
+    }
+    EXPECT_EQ(saying, (std::vector<std::string>{"Voices", "Tone", "Harmonic", "Wave"}));
+}
+
+// Each of Studio's buttons is enabled exactly when its twin in the designed main window is,
+// through every state of the link.
+TEST(Studio, ButtonsAreEnabledExactlyWhenTheirClassicTwinsAre) {
+    TestEditor t([](TestEditor& e) { e.layout = Layout::Classic; });
+    StudioWindow& studio = *t.editor->formStudio;
+    TformMain& classic = t.main();
+    const std::vector<std::pair<QPushButton*, QPushButton*>> twins = {
+        {studio.uploadButton, classic.btnUpload},
+        {studio.requestButton, classic.btnRequest},
+        {studio.storeButton, classic.btnSaveParameters},
+        {studio.assignButton, classic.btnAssign},
+        {studio.footswitchButton, classic.btnSetFootswitchMode},
+        {studio.tuningButton, classic.btnSetTuning}};
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"at start", [] {}},
+        {"connected", [&] { t.Connect(); }},
+        {"read", [&] { classic.btnRequest->click(); }},
+        {"disconnected", [&] { classic.menuDisconnect->trigger(); }},
+        {"upgrade mode",
+         [&] {
+             t.pedal().state.inBootloader = true;
+             classic.menuFirmwareUpgradeMode->trigger();
+             t.Connect();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        for (const auto& [mine, twin] : twins) {
+            EXPECT_EQ(mine->isEnabled(), twin->isEnabled())
+                << name << ": " << mine->text().toStdString();
+        }
+        EXPECT_EQ(studio.connectButton->text() == "Dis&connect",
+                  classic.menuDisconnect->isEnabled())
+            << name;
+    }
+    EXPECT_EQ(studio.stateText->text(), "Upgrade mode");
+}
+
+// From 1024 x 640 (and at twice the scale on a 1920 x 1080 screen, 960 x 540) the window keeps
+// the size given, no caption is cut and nothing scrolls sideways.
+TEST(Studio, NothingIsClippedFrom1024x640) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    for (const QSize size : {QSize(1024, 640), QSize(960, 540), QSize(1920, 1080)}) {
+        studio.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(studio.size(), size);
+        const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(StudioWindow::kSound));
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << size.width();
+        for (QWidget* widget : studio.findChildren<QWidget*>()) {
+            const bool text = qobject_cast<QLabel*>(widget) || qobject_cast<QPushButton*>(widget);
+            if (!text || !widget->isVisible() ||
+                (qobject_cast<QLabel*>(widget) && qobject_cast<QLabel*>(widget)->wordWrap())) {
+                continue;
+            }
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width())
+                << size.width() << ": " << widget->objectName().toStdString() << " "
+                << (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                  : qobject_cast<QPushButton*>(widget)->text())
+                       .toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace corvid::testing
