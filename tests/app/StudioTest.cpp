@@ -126,7 +126,9 @@ TEST(Studio, SwitchingLayoutsShowsTheOtherAndKeepsIt) {
     EXPECT_EQ(Kept(t), "classic");
     EXPECT_TRUE(t.editor->formHistory->isWindow());
     EXPECT_FALSE(t.editor->formHistory->isVisible());
-    EXPECT_EQ(t.editor->formFXsettings->dialClipWave->angle(), 90);
+    EXPECT_EQ(t.editor->formFXsettings->dialClipWave->angle(),
+              LevelToDialAngle(t.core().state().parameters.Value(slot::WaveClip), levelScale));
+    EXPECT_NE(t.editor->formFXsettings->dialClipWave->angle(), RotaryDial::kMinimum);
 }
 
 // Studio connects and reads by itself when the pedal is there; reading sends the Request and
