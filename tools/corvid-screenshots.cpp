@@ -159,6 +159,11 @@ int main(int argc, char* argv[]) {
     RealClock clock;
     UnattendedDialogs dialogs;
     EmulatedDriver driver(clock);
+    // A sound a player might keep, so every read-out shows a value of its own.
+    driver.pedal.state.values = {
+        0x00500000, 0x00400000, 0x00600000, 0x00200000,          waveOnValue, 12, 4, 0x00300000,
+        1,          10,         0x00400000, pitchRatioTable[19], 0x00280000,  0,  1};
+    driver.pedal.state.tuning = 1;
     QTemporaryDir documents;
     Editor editor({.driver = driver,
                    .clock = clock,

@@ -30,6 +30,7 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The underlined letters are unique in the window, the menus' included (F E C S U I).
 QPushButton* Button(const char* name, const char* text, const char* description) {
     auto* button = new QPushButton(text);
     button->setObjectName(name);
@@ -64,8 +65,8 @@ StudioWindow::StudioWindow() {
     tabs->setObjectName("studioTabs");
     tabs->setAccessibleName("Tools");
     panel = new ParameterPanel;
-    tabs->addTab(Scrolling(panel), "&Sound");
-    const std::array<const char*, kTabCount - 1> tools = {"Co&mpare", "&History", "&Tuning Filters",
+    tabs->addTab(Scrolling(panel), "Soun&d");
+    const std::array<const char*, kTabCount - 1> tools = {"Co&mpare", "Histor&y", "Tuning Fi&lters",
                                                           "C&onsole"};
     for (const char* title : tools) {
         auto* holder = new QWidget;
@@ -148,21 +149,21 @@ QWidget* StudioWindow::BuildPedalBar() {
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(kGrid);
-    connectButton = Button("connectButton", "&Connect", "Opens or closes the pedal's port");
-    auto* algorithmCaption = new QLabel("&Algorithm");
+    connectButton = Button("connectButton", "Co&nnect", "Opens or closes the pedal's port");
+    auto* algorithmCaption = new QLabel("Algorit&hm");
     algorithmList = new QComboBox;
     algorithmList->setObjectName("algorithmList");
     algorithmList->setAccessibleName("Algorithm");
     algorithmCaption->setBuddy(algorithmList);
-    uploadButton = Button("uploadButton", "&Upload", "Uploads the chosen algorithm to the pedal");
+    uploadButton = Button("uploadButton", "U&pload", "Uploads the chosen algorithm to the pedal");
     requestButton =
         Button("requestButton", "&Request", "Reads the pedal's values, assignments and tuning");
-    storeButton = Button("storeButton", "Save &Parameters",
+    storeButton = Button("storeButton", "Sa&ve Parameters",
                          "Stores the values in the pedal, kept through a power cycle");
-    assignButton = Button("assignButton", "A&ssign", "Puts the chosen parameters on the controls");
-    footswitchButton = Button("footswitchButton", "Set &Footswitch Mode",
+    assignButton = Button("assignButton", "&Assign", "Puts the chosen parameters on the controls");
+    footswitchButton = Button("footswitchButton", "Set Foots&witch Mode",
                               "Sends the short and long press choices");
-    tuningButton = Button("tuningButton", "Set T&uning", "Sends the chosen tuning");
+    tuningButton = Button("tuningButton", "Set Tunin&g", "Sends the chosen tuning");
     facts->addWidget(connectButton);
     auto* algorithm = new QHBoxLayout;
     algorithm->setSpacing(kGrid);
@@ -265,7 +266,7 @@ void StudioWindow::Refresh() {
                                                          : "Algorithm " + Q(versions.algorithm));
     if (connect_ != nullptr) {
         const bool open = !connect_->isEnabled() && disconnect_->isEnabled();
-        connectButton->setText(open ? "Dis&connect" : "&Connect");
+        connectButton->setText(open ? "Disco&nnect" : "Co&nnect");
         connectButton->setAccessibleName(open ? "Disconnect" : "Connect");
         connectButton->setEnabled(connect_->isEnabled() || disconnect_->isEnabled());
     }

@@ -99,7 +99,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     for (const char* name : FXsettings::tuningNames) {
         tuningList->addItem(name);
     }
-    noteCutButton = new QPushButton("Note Cut\u2026");
+    noteCutButton = new QPushButton("Note Cu&t\u2026");
     noteCutButton->setObjectName("noteCutButton");
     noteCutButton->setAccessibleDescription("Chooses the notes the pedal cuts");
     tuningColumn->addWidget(tuningCaption);

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -266,11 +268,52 @@ TEST(Studio, ButtonsAreEnabledExactlyWhenTheirClassicTwinsAre) {
             EXPECT_EQ(mine->isEnabled(), twin->isEnabled())
                 << name << ": " << mine->text().toStdString();
         }
-        EXPECT_EQ(studio.connectButton->text() == "Dis&connect",
+        EXPECT_EQ(studio.connectButton->text() == "Disco&nnect",
                   classic.menuDisconnect->isEnabled())
             << name;
     }
     EXPECT_EQ(studio.stateText->text(), "Upgrade mode");
+}
+
+// Alt and a letter reach every menu, button and tab of the window, none shared; Ctrl+R reads
+// the pedal and Ctrl+Shift+P shows the console's tab.
+TEST(Studio, EveryMenuButtonAndTabHasItsOwnLetterAndTheKeysWork) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    std::map<QString, std::vector<std::string>> letters;
+    const auto add = [&letters](const QString& text) {
+        letters[QKeySequence::mnemonic(text).toString()].push_back(text.toStdString());
+    };
+    for (QAction* title : studio.menuBar()->actions()) {
+        add(title->text());
+    }
+    for (QPushButton* button : studio.findChildren<QPushButton*>()) {
+        if (button->isVisible()) {
+            add(button->text());
+        }
+    }
+    for (int tab = 0; tab < studio.tabs->count(); ++tab) {
+        add(studio.tabs->tabText(tab));
+    }
+    for (QLabel* label : studio.findChildren<QLabel*>()) {
+        // The tool windows in the other tabs keep the letters they have as windows.
+        if (label->isVisible() && label->buddy() != nullptr && label->text().contains('&')) {
+            add(label->text());
+        }
+    }
+    for (const auto& [letter, texts] : letters) {
+        EXPECT_FALSE(letter.isEmpty()) << texts.front() << (texts.size() > 1 ? texts[1] : "");
+        EXPECT_EQ(texts.size(), 1u)
+            << letter.toStdString() << ": " << texts.front() << " / " << texts.back();
+    }
+
+    QApplication::setActiveWindow(&studio);
+    t.pedal().ClearRecords();
+    QTest::keyClick(&studio, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(t.pedal().ReceivedBytes(), (std::vector<std::uint8_t>{0x02, 0x00}));
+    QTest::keyClick(&studio, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(studio.tabs->currentIndex(), StudioWindow::kConsole);
 }
 
 // From 1024 x 640 (and at twice the scale on a 1920 x 1080 screen, 960 x 540) the window keeps
