@@ -51,7 +51,7 @@ Editor::Editor(EditorEnvironment environment) {
                                                   .eeprom = *formPrint},
                                       *formStudio);
     forcedLayout_ = environment.layout;
-    connectByItself_ = environment.emulated || !environment.namedPort.empty();
+    dialogs_ = &environment.dialogs;
     session =
         std::make_unique<Session>(SessionEnvironment{.driver = environment.driver,
                                                      .clock = environment.clock,
@@ -357,23 +357,38 @@ void Editor::ShowLayout(Layout layout) {
     studio.Refresh();
 }
 
+void Editor::ConnectAndRead() {
+    formMain->ConnectOnClick();
+    // Reading never writes: the Request asks and shows, nothing more.
+    if (session->link().deviceOpen) {
+        formStudio->requestButton->click();
+    }
+}
+
 void Editor::ConnectAtStart() {
     const Result<std::vector<FoundDevice>> found = session->ListDevices();
     const std::size_t count = found ? found.value.size() : 0;
-    if (count == 1 || (connectByItself_ && count > 0)) {
-        formMain->ConnectOnClick();
-        // Reading never writes: the Request asks and shows, nothing more.
-        if (session->link().deviceOpen) {
-            formStudio->requestButton->click();
-        }
+    if (count == 0) {
+        formStudio->WaitForPedal([this] { ConnectAtStart(); });
         return;
     }
-    if (count > 1) {
-        formStudio->Say(std::to_string(count) +
-                        " pedals found: Connection → Connect opens the first one found");
+    if (count == 1) {
+        ConnectAndRead();
         return;
     }
-    formStudio->WaitForPedal([this] { ConnectAtStart(); });
+    std::vector<std::string> items;
+    for (const FoundDevice& device : found.value) {
+        items.push_back(device.description + " (" + device.serialNumber + ")");
+    }
+    const int chosen = dialogs_->ChooseItem(
+        std::to_string(count) + " pedals are connected. Which one shall the editor open?", items);
+    if (chosen >= 0 &&
+        session->ChooseDevice(found.value[static_cast<std::size_t>(chosen)].serialNumber)) {
+        ConnectAndRead();
+        return;
+    }
+    formStudio->Say(std::to_string(count) +
+                    " pedals found: Connection \u2192 Connect opens the last one found");
 }
 
 } // namespace corvid

@@ -103,15 +103,17 @@ private:
     // A tool window: its tab in Studio, a window beside the main one in Classic.
     void OpenTool(QWidget& tool, int tab);
     std::filesystem::path GeometryFile() const;
-    // Studio at start: connects and reads when exactly one pedal is there, else waits for one.
+    // Studio at start: connects and reads when exactly one pedal is there, asks which of several,
+    // and waits for one when there is none.
     void ConnectAtStart();
+    void ConnectAndRead();
     void ShowLayout(Layout layout);
     // The tool windows Studio shows as tabs.
     std::vector<std::pair<int, QWidget*>> EmbeddedTools() const;
 
+    Dialogs* dialogs_ = nullptr;
     Layout layout_ = Layout::Studio;
     std::optional<Layout> forcedLayout_;
-    bool connectByItself_ = false;
     // Whether Studio was shown (and its geometry is worth keeping).
     bool geometryShown_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QInputDialog>
 
 namespace corvid {
 
@@ -49,6 +50,18 @@ bool QtDialogs::Confirm(const Question& question) {
         EditorMessageBox(question.text, true, QApplication::activeWindow());
     box->exec();
     return box->clickedButton() == box->button(QMessageBox::Yes);
+}
+
+int QtDialogs::ChooseItem(const std::string& question, const std::vector<std::string>& items) {
+    QStringList entries;
+    for (const std::string& item : items) {
+        entries << QString::fromStdString(item);
+    }
+    bool chosen = false;
+    const QString item =
+        QInputDialog::getItem(QApplication::activeWindow(), "Corvid Editor",
+                              QString::fromStdString(question), entries, 0, false, &chosen);
+    return chosen ? static_cast<int>(entries.indexOf(item)) : -1;
 }
 
 namespace {

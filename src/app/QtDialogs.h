@@ -20,6 +20,7 @@ public:
     bool Confirm(const Question& question) override;
     std::filesystem::path OpenFileName(const FileDialogRequest& request) override;
     std::filesystem::path SaveFileName(const FileDialogRequest& request) override;
+    int ChooseItem(const std::string& question, const std::vector<std::string>& items) override;
 };
 
 } // namespace corvid

@@ -466,7 +466,9 @@ void TformMain::SetNewVersionText(const std::string& text) {
 }
 
 void TformMain::ShowNewVersionNotice() {
-    notice_->ShowCentredOn(*this);
+    // Over the window in use: this one, or the Studio window while this one is hidden.
+    const QWidget* active = QApplication::activeWindow();
+    notice_->ShowCentredOn(isVisible() || active == nullptr ? *this : *active);
 }
 
 void TformMain::ShowBootloaderReady() {

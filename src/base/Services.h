@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corvid {
 
@@ -48,6 +49,12 @@ public:
     // The file the user chose to open or to save to; empty when the dialog was cancelled.
     virtual std::filesystem::path OpenFileName(const FileDialogRequest& request) = 0;
     virtual std::filesystem::path SaveFileName(const FileDialogRequest& request) = 0;
+    // One of several items picked from a list: its index, or -1 when the choice was cancelled
+    // (and where nobody can be asked).
+    virtual int ChooseItem(const std::string& /*question*/,
+                           const std::vector<std::string>& /*items*/) {
+        return -1;
+    }
 };
 
 // A repeating timer driven by the clock that created it.

@@ -218,6 +218,20 @@ Result<> Session::Disconnect() {
     return Attempt([&m] { return m.communication.DisconnectDevice(); });
 }
 
+Result<> Session::ChooseDevice(const std::string& serialNumber) {
+    const Result<std::vector<FoundDevice>> found = ListDevices();
+    if (!found) {
+        return Refuse(found.reason);
+    }
+    for (const FoundDevice& device : found.value) {
+        if (device.serialNumber == serialNumber) {
+            m_->communication.ChooseDevice(device.serialNumber, device.description);
+            return Result<>::Done();
+        }
+    }
+    return Refuse("No bridge with the serial number " + serialNumber);
+}
+
 Result<std::vector<FoundDevice>> Session::ListDevices() {
     D2XXUnit& unit = m_->d2xx;
     if (unit.GetFTDeviceCount() != ft::OK) {

@@ -192,6 +192,8 @@ public:
     void Scan();
     // The bridges the driver lists now, without opening any.
     Result<std::vector<FoundDevice>> ListDevices();
+    // The bridge the next Connect opens, by its serial number; refused when none has it.
+    Result<> ChooseDevice(const std::string& serialNumber);
     // The connection doctor: the machine's checks (the bridges, the port and who may open it,
     // the udev rule, programs holding the port, ModemManager, brltty, the latency timer), then
     // the line's: a Request, its values not taken. `port` as the user named it (empty: the

@@ -44,6 +44,9 @@ public:
     std::filesystem::path SaveFileName(const FileDialogRequest& request) override {
         return shown_.SaveFileName(request);
     }
+    int ChooseItem(const std::string& question, const std::vector<std::string>& items) override {
+        return shown_.ChooseItem(question, items);
+    }
 
     std::string lastMessage;
     // Messages are only remembered (the connection doctor says what it found its own way).

@@ -30,6 +30,11 @@ void Communication::DetectDevice() {
     view_.ShowSerialNumbers(serials);
 }
 
+void Communication::ChooseDevice(const std::string& serialNumber, const std::string& description) {
+    deviceSerialNumber = serialNumber;
+    ShowDeviceLabel(description == kBridgeDescription ? kPedalName : description);
+}
+
 void Communication::ScanDevices() {
     ShowDeviceLabel("Device Name");
     unit_.GetFTDeviceCount();

@@ -48,6 +48,8 @@ public:
     // Silent detection at start-up: no log line and no message box of its own.
     void DetectDevice();
     void ScanDevices();
+    // The bridge the next ConnectDevice opens, as a detection would have found it.
+    void ChooseDevice(const std::string& serialNumber, const std::string& description);
     // Opens the last device seen by a scan or the detection; true when it was opened.
     bool ConnectDevice();
     // Closes the device; true when it was closed (a failure has been shown).

@@ -35,11 +35,12 @@ QString Q(const std::string& text) {
 
 // A headed section holding cells side by side; a section of fixed parameters says once why
 // they cannot be turned here.
-QGroupBox* Section(const char* name, const char* title, std::initializer_list<QWidget*> cells,
-                   bool fixed) {
+QGroupBox* Section(const char* name, const char* title, const char* description,
+                   std::initializer_list<QWidget*> cells, bool fixed) {
     auto* box = new QGroupBox(title);
     box->setObjectName(name);
     box->setAccessibleName(title);
+    box->setAccessibleDescription(description);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, 2 * kGrid);
     column->setSpacing(kGrid);
@@ -56,7 +57,7 @@ QGroupBox* Section(const char* name, const char* title, std::initializer_list<QW
         note->setWordWrap(true);
         note->setProperty("role", "note");
         column->addWidget(note);
-        box->setAccessibleDescription(kFixedControlNote);
+        box->setAccessibleDescription(QString("%1. %2").arg(description, kFixedControlNote));
     }
     column->addStretch();
     return box;
@@ -72,20 +73,23 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("parameterPanel");
     setAccessibleName("Parameters");
 
-    QWidget* pitch = PitchCell();
-    QGroupBox* voices = Section("sectionVoices", "Voices",
-                                {DialCell(slot::Dry), DialCell(slot::SubMix),
-                                 DialCell(slot::Minus1Oct), DialCell(slot::Minus2Oct)},
-                                true);
+    QGroupBox* voices =
+        Section("sectionVoices", "Voices", "The dry signal and the octave voices' levels",
+                {DialCell(slot::Dry), DialCell(slot::SubMix), DialCell(slot::Minus1Oct),
+                 DialCell(slot::Minus2Oct)},
+                true);
     QGroupBox* tone =
-        Section("sectionTone", "Tone",
+        Section("sectionTone", "Tone", "The filters and the tracking range",
                 {DialCell(slot::LowPass), DialCell(slot::HighPass), DialCell(slot::Range)}, true);
     QGroupBox* harmonic =
-        Section("sectionHarmonic", "Harmonic", {DialCell(slot::FirstHarmonic), pitch}, true);
+        Section("sectionHarmonic", "Harmonic", "The first harmonic's level and pitch",
+                {DialCell(slot::FirstHarmonic), PitchCell()}, true);
     QGroupBox* wave =
-        Section("sectionWave", "Wave",
+        Section("sectionWave", "Wave", "The wave voice, its clipping and the split",
                 {SwitchCell(slot::Wave), DialCell(slot::WaveClip), SwitchCell(slot::Split)}, true);
-    QGroupBox* input = Section("sectionInput", "Input", {DialCell(slot::InputLevel)}, false);
+    QGroupBox* input = Section("sectionInput", "Input",
+                               "The level into the octave effect; the dry signal keeps its own",
+                               {DialCell(slot::InputLevel)}, false);
 
     auto* tuningCell = new QWidget;
     auto* tuningColumn = new QVBoxLayout(tuningCell);
@@ -106,12 +110,15 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     tuningColumn->addWidget(tuningList);
     tuningColumn->addWidget(noteCutButton, 0, Qt::AlignLeft);
     QGroupBox* tracking = Section(
-        "sectionTracking", "Tracking",
+        "sectionTracking", "Tracking", "The guitar's tuning and the notes the tracking leaves out",
         {tuningCell, NoteCutCell(slot::DominantNoteCut), NoteCutCell(slot::HighNotesCut)}, false);
 
     auto* controls = new QGroupBox("Controls and Footswitch");
     controls->setObjectName("sectionControls");
     controls->setAccessibleName("Controls and Footswitch");
+    controls->setAccessibleDescription(
+        "What Controls I to IV and the remote footswitch change, and what a short and a long "
+        "press of the footswitch do; Assign and Set Footswitch Mode send them");
     auto* controlGrid = new QGridLayout(controls);
     controlGrid->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, 2 * kGrid);
     controlGrid->setHorizontalSpacing(2 * kGrid);

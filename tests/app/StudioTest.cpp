@@ -146,6 +146,23 @@ TEST(Studio, StartsConnectedAndReadWithOnlyARequest) {
               ValueInControlTerms(slot::InputLevel, 0x00200000u + slot::InputLevel));
     EXPECT_FALSE(studio.panel->readouts[slot::InputLevel]->text().isEmpty());
 
+    // Of two bridges the user picks one; the pedal is the first, though a plain Connect would
+    // open the last one found.
+    TestEditor several([](TestEditor& e) {
+        Configure(e);
+        e.driver.devices.push_back({"KV0MK3E2", "FT230X Basic UART"});
+        e.dialogs.choices = {0};
+    });
+    several.editor->Show();
+    ASSERT_EQ(several.dialogs.offered.size(), 1u);
+    EXPECT_EQ(
+        several.dialogs.offered[0],
+        (std::vector<std::string>{"FT230X Basic UART (KV0MK3E1)", "FT230X Basic UART (KV0MK3E2)"}));
+    EXPECT_EQ(several.dialogs.questions.back(),
+              "2 pedals are connected. Which one shall the editor open?");
+    EXPECT_EQ(several.editor->formStudio->stateText->text(), "Connected");
+    EXPECT_EQ(several.pedal().ReceivedBytes(), (std::vector<std::uint8_t>{0x02, 0x00}));
+
     TestEditor waiting([](TestEditor& e) {
         Configure(e);
         e.watchDevices = true;
@@ -228,6 +245,7 @@ TEST(Studio, FixedParametersAreIndicatorsThatSayWhy) {
     }
     std::vector<std::string> saying;
     for (QGroupBox* section : panel.findChildren<QGroupBox*>()) {
+        EXPECT_FALSE(section->accessibleDescription().isEmpty()) << section->title().toStdString();
         for (QLabel* label : section->findChildren<QLabel*>()) {
             if (label->text() == kFixedControlNote) {
                 saying.push_back(section->title().toStdString());

@@ -45,8 +45,21 @@ public:
     // The next scripted file name (an empty path cancels; none left cancels too).
     std::filesystem::path OpenFileName(const FileDialogRequest& request) override;
     std::filesystem::path SaveFileName(const FileDialogRequest& request) override;
+    // The next scripted choice (none left: cancelled); the question and items are kept.
+    int ChooseItem(const std::string& question, const std::vector<std::string>& items) override {
+        questions.push_back(question);
+        offered.push_back(items);
+        if (choices.empty()) {
+            return -1;
+        }
+        const int chosen = choices.front();
+        choices.pop_front();
+        return chosen;
+    }
 
     std::vector<std::string> messages;
+    std::vector<std::vector<std::string>> offered;
+    std::deque<int> choices;
     std::vector<std::string> questions;
     std::vector<QuestionKind> questionKinds;
     std::deque<bool> answers;
