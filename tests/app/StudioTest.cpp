@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -131,6 +132,29 @@ TEST(Studio, SwitchingLayoutsShowsTheOtherAndKeepsIt) {
     EXPECT_EQ(t.editor->formFXsettings->dialClipWave->angle(),
               LevelToDialAngle(t.core().state().parameters.Value(slot::WaveClip), levelScale));
     EXPECT_NE(t.editor->formFXsettings->dialClipWave->angle(), RotaryDial::kMinimum);
+}
+
+// Studio opens where it was left, at the size it was left.
+TEST(Studio, RemembersItsSizeAndPlace) {
+    fs::path kept;
+    {
+        TestEditor first(Configure);
+        first.editor->Show();
+        first.editor->formStudio->resize(1100, 700);
+        first.editor.reset();
+        kept = fs::path(first.Documents()) / "KALVO" / Editor::kStudioGeometryFileName;
+        TestEditor second([&kept](TestEditor& e) {
+            Configure(e);
+            // The folder holds a file already: it would otherwise count as an existing user's.
+            e.layout = Layout::Studio;
+            Write(fs::path(e.Documents()) / "KALVO" / Editor::kStudioGeometryFileName, [&kept] {
+                std::ifstream in(kept, std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(in), {});
+            }());
+        });
+        second.editor->Show();
+        EXPECT_EQ(second.editor->formStudio->size(), QSize(1100, 700));
+    }
 }
 
 // Studio connects and reads by itself when the pedal is there; reading sends the Request and
