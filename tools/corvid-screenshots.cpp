@@ -317,6 +317,20 @@ int main(int argc, char* argv[]) {
             std::cerr << "corvid-screenshots: cannot write studio.png\n";
             return 1;
         }
+        // The tools in their tabs: History and the console.
+        if (!studioOnly) {
+            for (const auto& [tab, name] : {std::pair{StudioWindow::kHistory, "studio-history"},
+                                            std::pair{StudioWindow::kConsole, "studio-console"}}) {
+                studio.tabs->setCurrentIndex(tab);
+                Settle(200);
+                shots.push_back({name, Picture(studio)});
+                if (!shots.back().picture.save(out.filePath(folder + "/" + name + ".png"))) {
+                    std::cerr << "corvid-screenshots: cannot write " << name << ".png\n";
+                    return 1;
+                }
+            }
+            studio.tabs->setCurrentIndex(StudioWindow::kSound);
+        }
         editor.SwitchLayout(Layout::Classic);
         const QString sheet = out.filePath(folder + ".png");
         if (!ContactSheet(look, shots).save(sheet)) {

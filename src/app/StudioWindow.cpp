@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "parameters/ParameterPanel.h"
+#include "widgets/CommandButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,7 @@ QString Q(const std::string& text) {
 
 // The underlined letters are unique in the window, the menus' included (F E C S U I).
 QPushButton* Button(const char* name, const char* text, const char* description) {
-    auto* button = new QPushButton(text);
+    auto* button = new CommandButton(text);
     button->setObjectName(name);
     button->setAccessibleName(QString(text).remove('&'));
     button->setAccessibleDescription(description);
@@ -210,6 +211,9 @@ void StudioWindow::Embed(int tab, QWidget& tool) {
     auto* area = static_cast<QScrollArea*>(tabs->widget(tab));
     auto* layout = static_cast<QVBoxLayout*>(area->widget()->layout());
     tool.setProperty("windowFlags", static_cast<int>(tool.windowFlags()));
+    // At least the size it was designed at: a layout would otherwise squeeze it to its hint.
+    tool.setProperty("minimumSize", tool.minimumSize());
+    tool.setMinimumSize(tool.size().expandedTo(tool.minimumSize()));
     tool.setParent(area->widget(), Qt::Widget);
     layout->insertWidget(0, &tool, 0, Qt::AlignLeft | Qt::AlignTop);
     tool.show();
@@ -221,6 +225,7 @@ void StudioWindow::Release(QWidget& tool) {
     }
     tool.hide();
     tool.setParent(nullptr, Qt::WindowFlags(tool.property("windowFlags").toInt()));
+    tool.setMinimumSize(tool.property("minimumSize").toSize());
 }
 
 void StudioWindow::FillAlgorithms() {

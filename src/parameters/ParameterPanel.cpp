@@ -1,6 +1,7 @@
 #include "parameters/ParameterPanel.h"
 
 #include "link/PedalState.h"
+#include "widgets/CommandButton.h"
 #include "widgets/RotaryDial.h"
 
 #include <QButtonGroup>
@@ -103,7 +104,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     for (const char* name : FXsettings::tuningNames) {
         tuningList->addItem(name);
     }
-    noteCutButton = new QPushButton("Note Cu&t\u2026");
+    noteCutButton = new CommandButton("Note Cu&t\u2026");
     noteCutButton->setObjectName("noteCutButton");
     noteCutButton->setAccessibleDescription("Chooses the notes the pedal cuts");
     tuningColumn->addWidget(tuningCaption);

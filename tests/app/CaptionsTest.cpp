@@ -1,4 +1,5 @@
 #include "app/Editor.h"
+#include "app/StudioWindow.h"
 #include "firmware/Bootloader.h"
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
@@ -13,6 +14,7 @@
 #include "widgets/WrapButton.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -21,8 +23,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,10 @@ std::optional<std::string> Clipped(QWidget* widget) {
         }
         return report(wrap->text(), need.width(), area.width());
     }
+    // A mnemonic's marker is not drawn ("Sa&ve" shows "Save").
+    const auto shown = [](QString text) {
+        return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
+    };
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -60,9 +69,11 @@ std::optional<std::string> Clipped(QWidget* widget) {
             button->style()
                 ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
                 .adjusted(WrapButton::kCaptionMarginPx, 0, -WrapButton::kCaptionMarginPx, 0);
-        return report(button->text(), metrics.horizontalAdvance(button->text()), area.width());
+        return report(button->text(), metrics.horizontalAdvance(shown(button->text())),
+                      area.width());
     }
-    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    // A box whose caption is a label of its own.
+    if (auto* box = qobject_cast<QCheckBox*>(widget); box && !box->text().isEmpty()) {
         QStyleOptionButton option;
         option.initFrom(box);
         option.text = box->text();
@@ -211,6 +222,54 @@ TEST(Captions, EveryCaptionFitsAndNoControlsOverlapInEveryLook) {
               11.0);
     EXPECT_GE(static_cast<WrapButton*>(t.main().btnSetFootswitchMode)->FittedFont().pointSizeF(),
               8.5);
+}
+
+// Whether a control belongs to one of the tool windows Studio shows in a tab (they are checked
+// as the windows they are above).
+bool InsideTool(const QWidget* widget, const QWidget& studio) {
+    for (const QWidget* up = widget->parentWidget(); up != &studio; up = up->parentWidget()) {
+        if (up->objectName().startsWith("form")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// From 1024 x 640 (and at twice the scale on a 1920 x 1080 screen, 960 x 540) the Studio window
+// keeps the size given, nothing scrolls sideways and no caption is cut, in any tab, in any look.
+TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
+    TestEditor t([](TestEditor& e) { e.layout = Layout::Studio; });
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    std::vector<std::string> problems;
+    for (int look = 0; look < Look::styleCount; ++look) {
+        t.core().ApplyLook(look);
+        for (const QSize size : {QSize(1024, 640), QSize(960, 540), QSize(1920, 1080)}) {
+            studio.resize(size);
+            for (int tab = 0; tab < studio.tabs->count(); ++tab) {
+                studio.tabs->setCurrentIndex(tab);
+                QApplication::processEvents();
+                const std::string where = "look " + std::to_string(look) + ", " +
+                                          std::to_string(size.width()) + " wide, tab " +
+                                          std::to_string(tab) + ": ";
+                if (studio.size() != size) {
+                    problems.push_back(where + "the window would not take the size");
+                }
+                const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(tab));
+                if (area->horizontalScrollBar()->maximum() != 0) {
+                    problems.push_back(where + "scrolls sideways");
+                }
+                for (QWidget* child : studio.findChildren<QWidget*>()) {
+                    if (child->isVisible() && !InsideTool(child, studio)) {
+                        if (std::optional<std::string> problem = Clipped(child)) {
+                            problems.push_back(where + *problem);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 } // namespace

@@ -358,32 +358,5 @@ TEST(Studio, EveryMenuButtonAndTabHasItsOwnLetterAndTheKeysWork) {
     EXPECT_EQ(studio.tabs->currentIndex(), StudioWindow::kConsole);
 }
 
-// From 1024 x 640 (and at twice the scale on a 1920 x 1080 screen, 960 x 540) the window keeps
-// the size given, no caption is cut and nothing scrolls sideways.
-TEST(Studio, NothingIsClippedFrom1024x640) {
-    TestEditor t(Configure);
-    t.editor->Show();
-    StudioWindow& studio = *t.editor->formStudio;
-    for (const QSize size : {QSize(1024, 640), QSize(960, 540), QSize(1920, 1080)}) {
-        studio.resize(size);
-        QApplication::processEvents();
-        EXPECT_EQ(studio.size(), size);
-        const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(StudioWindow::kSound));
-        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << size.width();
-        for (QWidget* widget : studio.findChildren<QWidget*>()) {
-            const bool text = qobject_cast<QLabel*>(widget) || qobject_cast<QPushButton*>(widget);
-            if (!text || !widget->isVisible() ||
-                (qobject_cast<QLabel*>(widget) && qobject_cast<QLabel*>(widget)->wordWrap())) {
-                continue;
-            }
-            EXPECT_GE(widget->width(), widget->minimumSizeHint().width())
-                << size.width() << ": " << widget->objectName().toStdString() << " "
-                << (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
-                                                  : qobject_cast<QPushButton*>(widget)->text())
-                       .toStdString();
-        }
-    }
-}
-
 } // namespace
 } // namespace corvid::testing
