@@ -40,8 +40,9 @@ QPushButton* Button(const char* name, const char* text, const char* description)
     return button;
 }
 
-QScrollArea* Scrolling(QWidget* inside) {
+QScrollArea* Scrolling(QWidget* inside, const QString& name) {
     auto* area = new QScrollArea;
+    area->setAccessibleName(QString(name).remove('&'));
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(inside);
@@ -66,7 +67,7 @@ StudioWindow::StudioWindow() {
     tabs->setObjectName("studioTabs");
     tabs->setAccessibleName("Tools");
     panel = new ParameterPanel;
-    tabs->addTab(Scrolling(panel), "Soun&d");
+    tabs->addTab(Scrolling(panel, "Soun&d"), "Soun&d");
     const std::array<const char*, kTabCount - 1> tools = {"Co&mpare", "Histor&y", "Tuning Fi&lters",
                                                           "C&onsole"};
     for (const char* title : tools) {
@@ -74,14 +75,15 @@ StudioWindow::StudioWindow() {
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
         layout->addStretch();
-        tabs->addTab(Scrolling(holder), title);
+        tabs->addTab(Scrolling(holder, title), title);
     }
     column->addWidget(tabs, 1);
     setCentralWidget(central);
 
     libraryDock = new QDockWidget("Presets");
     libraryDock->setObjectName("libraryDock");
-    libraryDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    // It moves to either side; floating it would only lose it behind the window.
+    libraryDock->setFeatures(QDockWidget::DockWidgetMovable);
     auto* empty = new QLabel("No preset library yet.\n\nFile \u2192 Load Preset opens a preset; "
                              "a preset file dropped on this window loads it.");
     empty->setObjectName("libraryEmpty");

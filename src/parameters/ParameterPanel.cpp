@@ -249,6 +249,7 @@ QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control) {
     }
     column->addWidget(readout);
     readouts[slot] = readout;
+    controls_[slot] = control;
     return cell;
 }
 
@@ -329,17 +330,12 @@ void ParameterPanel::FormCreate(const PedalState& state, PanelActions actions) {
 void ParameterPanel::SetParameterControlsEnabled(bool enabled) {
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         if (!Fixed(slot)) {
+            controls_[slot]->setEnabled(enabled);
             readouts[slot]->setEnabled(enabled);
         }
     }
-    for (QWidget* control :
-         {static_cast<QWidget*>(dials[slot::InputLevel]),
-          static_cast<QWidget*>(dials[slot::WaveClip]), static_cast<QWidget*>(pitchList),
-          static_cast<QWidget*>(noteCutBoxes[slot::DominantNoteCut]),
-          static_cast<QWidget*>(noteCutBoxes[slot::HighNotesCut]),
-          static_cast<QWidget*>(tuningList), static_cast<QWidget*>(shortPressBypass),
-          static_cast<QWidget*>(shortPressPreset), static_cast<QWidget*>(longPressBypass),
-          static_cast<QWidget*>(longPressPreset)}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             tuningList, shortPressBypass, shortPressPreset, longPressBypass, longPressPreset}) {
         control->setEnabled(enabled);
     }
     for (QComboBox* list : assignLists) {

@@ -87,6 +87,8 @@ private:
     // The sections in reading order, set in one or two columns as the width allows.
     void Arrange(int columns);
 
+    // By slot: the dial, switch, box or list that shows it.
+    std::array<QWidget*, parameterCount> controls_{};
     const PedalState* state_ = nullptr;
     std::vector<QWidget*> sections_;
     QGridLayout* grid_ = nullptr;

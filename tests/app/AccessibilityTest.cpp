@@ -1,4 +1,5 @@
 #include "app/Editor.h"
+#include "app/StudioWindow.h"
 #include "app/TformMain.h"
 #include "app/TformPrint.h"
 #include "devtools/TformFilterResponse.h"
@@ -49,7 +50,8 @@ std::vector<QWidget*> Windows(Editor& e) {
             e.formTuningFilters.get(),
             e.formHistory.get(),
             e.formCompare.get(),
-            e.formPrint->formFilterResponse};
+            e.formPrint->formFilterResponse,
+            e.formStudio.get()};
 }
 
 // Something a user operates, as opposed to a label, a frame or an indicator.
@@ -62,6 +64,8 @@ bool Interactive(const QWidget* widget) {
             qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
             qobject_cast<const QTextEdit*>(widget) != nullptr ||
             qobject_cast<const RotaryDial*>(widget) != nullptr) &&
+           // Studio's fixed parameters are indicators: neither mouse nor keys reach them.
+           !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
            qobject_cast<const QScrollBar*>(widget) == nullptr &&
            // A list's column titles belong to the list, which Tab reaches.
            qobject_cast<const QHeaderView*>(widget) == nullptr;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -277,6 +278,33 @@ TEST(Studio, FixedParametersAreIndicatorsThatSayWhy) {
         }
     }
     EXPECT_EQ(saying, (std::vector<std::string>{"Voices", "Tone", "Harmonic", "Wave"}));
+}
+
+// Tab goes through the window in reading order: the pedal bar, the tabs, then the sections
+// left to right and top to bottom.
+TEST(Studio, TabFollowsReadingOrder) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    std::vector<QWidget*> chain;
+    for (QWidget* w = studio.nextInFocusChain(); w != &studio; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisible()) {
+            chain.push_back(w);
+        }
+    }
+    const auto first = [&chain](const QWidget* area) {
+        return std::find_if(chain.begin(), chain.end(),
+                            [area](const QWidget* w) { return area->isAncestorOf(w); }) -
+               chain.begin();
+    };
+    std::vector<QWidget*> areas = {studio.findChild<QWidget*>("pedalBar"), studio.tabs};
+    for (const char* name : {"sectionVoices", "sectionTone", "sectionHarmonic", "sectionWave",
+                             "sectionInput", "sectionTracking", "sectionControls"}) {
+        areas.push_back(studio.panel->findChild<QWidget*>(name));
+    }
+    for (std::size_t n = 1; n < areas.size(); ++n) {
+        EXPECT_LT(first(areas[n - 1]), first(areas[n])) << areas[n]->objectName().toStdString();
+    }
 }
 
 // Each of Studio's buttons is enabled exactly when its twin in the designed main window is,
