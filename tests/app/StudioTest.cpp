@@ -242,6 +242,14 @@ TEST(Studio, ATypedReadoutWritesOnceOrIsRefusedWithTheRange) {
         EXPECT_EQ(t.editor->formFXsettings->dialInputLevel->angle(),
                   LevelToDialAngle(value, levelScale));
     }
+    // Typed but left without Enter: nothing is sent and the value shows again.
+    QApplication::setActiveWindow(&studio);
+    t.pedal().ClearRecords();
+    readout->setFocus();
+    readout->setText("5");
+    studio.requestButton->setFocus();
+    EXPECT_EQ(readout->text(), "level 0/1023");
+    EXPECT_TRUE(t.pedal().ReceivedBytes().empty());
     // Two writes, two steps: the first undo takes the last back.
     ASSERT_TRUE(t.core().Undo());
     EXPECT_EQ(readout->text(), "level 1023/1023");
