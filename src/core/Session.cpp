@@ -17,7 +17,7 @@ Session::Modules::Modules(SessionEnvironment environment, SessionViews views)
       fx(state, communication, env.log, dialogs, env.clock, views.parameters, views.commands),
       tunings(communication, env.log, dialogs, env.clock),
       noteCut(communication, env.log, env.clock), midi(communication, env.log),
-      presets(dataFolder, fx, env.log, dialogs),
+      presets(dataFolder, fx, env.log, dialogs), library(presets.PresetFolder()),
       backups(communication, fx, tunings, env.log, dialogs, env.clock),
       history(dataFolder.DeviceFolder() / PedalHistory::kFolderName, env.log, dialogs),
       look(dataFolder, dialogs, views.look),
@@ -683,6 +683,18 @@ Result<> Session::LoadPreset() {
 
 Result<> Session::LoadPresetFrom(const std::filesystem::path& file) {
     return RunJob([&] { return m_->presets.LoadPresetFrom(file); });
+}
+
+PresetLibrary& Session::Library() {
+    return m_->library;
+}
+
+Result<> Session::LoadLibraryPreset(const std::string& name) {
+    const Result<const LibraryEntry*> found = m_->library.Resolve(name);
+    if (!found) {
+        return Refuse(found.reason);
+    }
+    return LoadPresetFrom(m_->library.FullPath(*found.value));
 }
 
 Result<int> Session::LoadPresetValues(const PresetValues& values) {

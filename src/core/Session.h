@@ -30,6 +30,7 @@ class FirmwareUpgradeView;
 class UpdateView;
 class EepromView;
 class EditHistory;
+class PresetLibrary;
 class PedalHistory;
 class VersionCheck;
 struct PedalBackup;
@@ -270,6 +271,11 @@ public:
     Result<> SavePreset();
     Result<> LoadPreset();
     Result<> LoadPresetFrom(const std::filesystem::path& file);
+    // The presets in the Preset folder, their banks, tags and stars: files only, never the
+    // pedal.
+    PresetLibrary& Library();
+    // A library preset by name ("Deep Sub", "Bass/Deep Sub") loaded as its file would be.
+    Result<> LoadLibraryPreset(const std::string& name);
     // A preset's values already read: how many writes went out.
     Result<int> LoadPresetValues(const PresetValues& values);
     // Back Up Pedal: the pedal's state to a file the user chooses (the folder and the name

@@ -12,6 +12,7 @@
 #include "link/Communication.h"
 #include "link/D2XXUnit.h"
 #include "parameters/FXsettings.h"
+#include "presets/PresetLibrary.h"
 #include "preferences/DataFolder.h"
 #include "preferences/Look.h"
 #include "preferences/MidiChannel.h"
@@ -77,6 +78,7 @@ struct Session::Modules {
     NoteCut noteCut;
     MidiChannel midi;
     Presets presets;
+    PresetLibrary library;
     PedalBackups backups;
     // The pedal's state as last read, kept before each operation that overwrites it.
     PedalHistory history;

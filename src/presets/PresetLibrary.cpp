@@ -1,0 +1,478 @@
+#include "presets/PresetLibrary.h"
+
+#include "preferences/DataFolder.h"
+#include "presets/Presets.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <algorithm>
+
+namespace corvid {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Text(const fs::path& path) {
+    const std::u8string text = path.generic_u8string();
+    return {text.begin(), text.end()};
+}
+
+fs::path PathOf(const std::string& text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Lower(const std::string& text) {
+    return Q(text).toCaseFolded().toStdString();
+}
+
+bool IsPresetFile(const fs::path& path) {
+    return Lower(Text(path.extension())) == ".txt";
+}
+
+bool Contains(const std::string& haystack, const std::string& needle) {
+    return Lower(haystack).find(Lower(needle)) != std::string::npos;
+}
+
+// "bank/name.txt", or "name.txt" in the Preset folder itself.
+std::string Join(const std::string& bank, const std::string& file) {
+    return bank.empty() ? file : bank + "/" + file;
+}
+
+} // namespace
+
+PresetLibrary::PresetLibrary(fs::path presetFolder) : folder_(std::move(presetFolder)) {}
+
+std::string PresetLibrary::Refresh() {
+    std::string notice;
+    if (!sidecarRead_) {
+        ReadSidecar(notice);
+        sidecarRead_ = true;
+    }
+    Scan();
+    return notice;
+}
+
+void PresetLibrary::Scan() {
+    entries_.clear();
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder_, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file(error) || !IsPresetFile(it->path())) {
+            continue;
+        }
+        LibraryEntry entry;
+        const fs::path relative = it->path().lexically_relative(folder_);
+        entry.path = Text(relative);
+        entry.name = Text(relative.stem());
+        entry.bank = Text(relative.parent_path());
+        entry.modifiedMs = QFileInfo(QString::fromStdU16String(it->path().u16string()))
+                               .lastModified()
+                               .toMSecsSinceEpoch();
+        if (const auto marks = marks_.find(entry.path); marks != marks_.end()) {
+            entry.tags.assign(marks->second.tags.begin(), marks->second.tags.end());
+            entry.favourite = marks->second.favourite;
+        }
+        entries_.push_back(std::move(entry));
+    }
+    std::sort(entries_.begin(), entries_.end(),
+              [](const LibraryEntry& a, const LibraryEntry& b) { return a.path < b.path; });
+}
+
+std::vector<std::string> PresetLibrary::Banks() const {
+    std::vector<std::string> banks;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder_, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_directory(error)) {
+            banks.push_back(Text(it->path().lexically_relative(folder_)));
+        }
+    }
+    std::sort(banks.begin(), banks.end());
+    return banks;
+}
+
+std::vector<std::string> PresetLibrary::Tags() const {
+    std::set<std::string> tags;
+    for (const LibraryEntry& entry : entries_) {
+        tags.insert(entry.tags.begin(), entry.tags.end());
+    }
+    return {tags.begin(), tags.end()};
+}
+
+std::vector<const LibraryEntry*> PresetLibrary::Find(const LibraryQuery& query) const {
+    std::vector<const LibraryEntry*> found;
+    for (const LibraryEntry& entry : entries_) {
+        const bool tagged =
+            query.tag.empty() ||
+            std::any_of(entry.tags.begin(), entry.tags.end(),
+                        [&](const std::string& tag) { return Lower(tag) == Lower(query.tag); });
+        const bool matches =
+            query.text.empty() || Contains(entry.name, query.text) ||
+            Contains(entry.bank, query.text) ||
+            std::any_of(entry.tags.begin(), entry.tags.end(),
+                        [&](const std::string& tag) { return Contains(tag, query.text); });
+        if (tagged && matches && (!query.bank || entry.bank == *query.bank) &&
+            (!query.favouritesOnly || entry.favourite)) {
+            found.push_back(&entry);
+        }
+    }
+    if (query.order == LibraryQuery::Order::NewestFirst) {
+        std::stable_sort(found.begin(), found.end(),
+                         [](const LibraryEntry* a, const LibraryEntry* b) {
+                             return a->modifiedMs > b->modifiedMs;
+                         });
+    } else {
+        std::stable_sort(found.begin(), found.end(),
+                         [](const LibraryEntry* a, const LibraryEntry* b) {
+                             return QString::localeAwareCompare(Q(a->name), Q(b->name)) < 0;
+                         });
+    }
+    return found;
+}
+
+Result<const LibraryEntry*> PresetLibrary::Resolve(const std::string& name) const {
+    std::vector<const LibraryEntry*> matches;
+    for (const LibraryEntry& entry : entries_) {
+        const std::string bare = Join(entry.bank, entry.name);
+        if (Lower(entry.path) == Lower(name) || Lower(bare) == Lower(name)) {
+            return Result<const LibraryEntry*>::Done(&entry);
+        }
+        if (Lower(entry.name) == Lower(name)) {
+            matches.push_back(&entry);
+        }
+    }
+    if (matches.size() == 1) {
+        return Result<const LibraryEntry*>::Done(matches.front());
+    }
+    if (matches.empty()) {
+        return Result<const LibraryEntry*>::Refused("No preset \"" + name + "\" in the library");
+    }
+    std::string where;
+    for (const LibraryEntry* match : matches) {
+        where += (where.empty() ? "" : ", ") + match->path;
+    }
+    return Result<const LibraryEntry*>::Refused("\"" + name +
+                                                "\" names several presets; say which: " + where);
+}
+
+fs::path PresetLibrary::FullPath(const LibraryEntry& entry) const {
+    return folder_ / PathOf(entry.path);
+}
+
+void PresetLibrary::ReadSidecar(std::string& notice) {
+    const fs::path file = folder_ / kSidecarName;
+    std::error_code error;
+    if (!fs::exists(file, error)) {
+        return;
+    }
+    QFile in(QString::fromStdU16String(file.u16string()));
+    QJsonParseError parsed{};
+    const QJsonDocument document = in.open(QIODevice::ReadOnly)
+                                       ? QJsonDocument::fromJson(in.readAll(), &parsed)
+                                       : QJsonDocument();
+    const QJsonObject root = document.object();
+    const bool sound = parsed.error == QJsonParseError::NoError && document.isObject() &&
+                       root.value("formatVersion").toInt() >= 1 &&
+                       root.value("formatVersion").toInt() <= kFormatVersion &&
+                       root.value("presets").isObject();
+    if (!sound) {
+        in.close();
+        fs::rename(file, folder_ / (kSidecarName + ".bad"), error);
+        notice = kDamagedNotice;
+        return;
+    }
+    const QJsonObject presets = root.value("presets").toObject();
+    for (auto it = presets.begin(); it != presets.end(); ++it) {
+        Marks marks;
+        const QJsonObject fields = it.value().toObject();
+        for (const QJsonValue& tag : fields.value("tags").toArray()) {
+            if (tag.isString() && !tag.toString().trimmed().isEmpty()) {
+                marks.tags.insert(tag.toString().trimmed().toStdString());
+            }
+        }
+        marks.favourite = fields.value("favourite").toBool();
+        marks_[it.key().toStdString()] = marks;
+    }
+}
+
+Result<> PresetLibrary::SaveSidecar() {
+    QJsonObject presets;
+    for (auto it = marks_.begin(); it != marks_.end();) {
+        std::error_code error;
+        // A file gone for good takes its marks with it; one only moved away keeps them until
+        // this save.
+        if (!fs::exists(folder_ / PathOf(it->first), error) ||
+            (it->second.tags.empty() && !it->second.favourite)) {
+            it = marks_.erase(it);
+            continue;
+        }
+        QJsonArray tags;
+        for (const std::string& tag : it->second.tags) {
+            tags.append(Q(tag));
+        }
+        QJsonObject fields{{"tags", tags}};
+        if (it->second.favourite) {
+            fields.insert("favourite", true);
+        }
+        presets.insert(Q(it->first), fields);
+        ++it;
+    }
+    const QJsonObject root{{"formatVersion", kFormatVersion}, {"presets", presets}};
+    std::string reason;
+    if (!WriteFileAtomically(folder_ / kSidecarName,
+                             QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString(),
+                             reason)) {
+        return Result<>::Refused("The library's tags could not be kept: " + reason);
+    }
+    return Result<>::Done();
+}
+
+const LibraryEntry* PresetLibrary::At(const std::string& path) {
+    Scan();
+    for (const LibraryEntry& entry : entries_) {
+        if (entry.path == path) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::string PresetLibrary::RefusedName(const std::string& name) {
+    const QString trimmed = Q(name).trimmed();
+    if (trimmed.isEmpty() || trimmed == "." || trimmed == ".." || trimmed.contains('/') ||
+        trimmed.contains('\\')) {
+        return "\"" + name + "\" cannot be a name: it must be a name alone, without / or \\";
+    }
+    return {};
+}
+
+Result<> PresetLibrary::Tag(const std::string& path, const std::vector<std::string>& tags) {
+    if (At(path) == nullptr) {
+        return Result<>::Refused("No preset " + path + " in the library");
+    }
+    for (const std::string& tag : tags) {
+        const std::string clean = Q(tag).trimmed().toStdString();
+        if (clean.empty()) {
+            return Result<>::Refused("A tag cannot be empty");
+        }
+        marks_[path].tags.insert(clean);
+    }
+    const Result<> kept = SaveSidecar();
+    Scan();
+    return kept;
+}
+
+Result<> PresetLibrary::Untag(const std::string& path, const std::vector<std::string>& tags) {
+    if (At(path) == nullptr) {
+        return Result<>::Refused("No preset " + path + " in the library");
+    }
+    for (const std::string& tag : tags) {
+        std::set<std::string>& held = marks_[path].tags;
+        std::erase_if(held, [&](const std::string& t) { return Lower(t) == Lower(tag); });
+    }
+    const Result<> kept = SaveSidecar();
+    Scan();
+    return kept;
+}
+
+Result<> PresetLibrary::Star(const std::string& path, bool favourite) {
+    if (At(path) == nullptr) {
+        return Result<>::Refused("No preset " + path + " in the library");
+    }
+    marks_[path].favourite = favourite;
+    const Result<> kept = SaveSidecar();
+    Scan();
+    return kept;
+}
+
+Result<> PresetLibrary::Carry(const std::string& from, const std::string& to) {
+    if (const auto marks = marks_.find(from); marks != marks_.end()) {
+        const Marks carried = marks->second;
+        marks_.erase(marks);
+        marks_[to] = carried;
+    }
+    const Result<> kept = SaveSidecar();
+    Scan();
+    return kept;
+}
+
+Result<std::string> PresetLibrary::Rename(const std::string& path, const std::string& newName) {
+    const LibraryEntry* entry = At(path);
+    if (entry == nullptr) {
+        return Result<std::string>::Refused("No preset " + path + " in the library");
+    }
+    if (const std::string why = RefusedName(newName); !why.empty()) {
+        return Result<std::string>::Refused(why);
+    }
+    const std::string target = Join(entry->bank, Q(newName).trimmed().toStdString() + ".txt");
+    std::error_code error;
+    if (fs::exists(folder_ / PathOf(target), error)) {
+        return Result<std::string>::Refused("A preset " + target +
+                                            " exists already; nothing was renamed");
+    }
+    fs::rename(folder_ / PathOf(path), folder_ / PathOf(target), error);
+    if (error) {
+        return Result<std::string>::Refused("Could not rename " + path + ": " + error.message());
+    }
+    const Result<> kept = Carry(path, target);
+    return kept ? Result<std::string>::Done(target) : Result<std::string>::Refused(kept.reason);
+}
+
+Result<std::string> PresetLibrary::Duplicate(const std::string& path) {
+    const LibraryEntry* entry = At(path);
+    if (entry == nullptr) {
+        return Result<std::string>::Refused("No preset " + path + " in the library");
+    }
+    std::string target;
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        target = Join(entry->bank,
+                      entry->name + (n == 1 ? " copy" : " copy " + std::to_string(n)) + ".txt");
+        if (!fs::exists(folder_ / PathOf(target), error)) {
+            break;
+        }
+    }
+    if (!fs::copy_file(folder_ / PathOf(path), folder_ / PathOf(target), error)) {
+        return Result<std::string>::Refused("Could not copy " + path + ": " + error.message());
+    }
+    if (const auto marks = marks_.find(path); marks != marks_.end()) {
+        marks_[target].tags = marks->second.tags;
+    }
+    const Result<> kept = SaveSidecar();
+    Scan();
+    return kept ? Result<std::string>::Done(target) : Result<std::string>::Refused(kept.reason);
+}
+
+Result<std::string> PresetLibrary::MoveToBank(const std::string& path, const std::string& bank) {
+    const LibraryEntry* entry = At(path);
+    if (entry == nullptr) {
+        return Result<std::string>::Refused("No preset " + path + " in the library");
+    }
+    if (!bank.empty()) {
+        if (const std::string why = RefusedName(bank); !why.empty()) {
+            return Result<std::string>::Refused(why);
+        }
+    }
+    const std::string target = Join(bank, entry->name + ".txt");
+    std::error_code error;
+    if (fs::exists(folder_ / PathOf(target), error)) {
+        return Result<std::string>::Refused("A preset " + target +
+                                            " exists already; nothing was moved");
+    }
+    fs::create_directories(folder_ / PathOf(bank), error);
+    fs::rename(folder_ / PathOf(path), folder_ / PathOf(target), error);
+    if (error) {
+        return Result<std::string>::Refused("Could not move " + path + ": " + error.message());
+    }
+    const Result<> kept = Carry(path, target);
+    return kept ? Result<std::string>::Done(target) : Result<std::string>::Refused(kept.reason);
+}
+
+Result<> PresetLibrary::NewBank(const std::string& bank) {
+    if (const std::string why = RefusedName(bank); !why.empty()) {
+        return Result<>::Refused(why);
+    }
+    std::error_code error;
+    if (fs::exists(folder_ / PathOf(bank), error)) {
+        return Result<>::Refused("A bank " + bank + " exists already");
+    }
+    if (!fs::create_directories(folder_ / PathOf(bank), error)) {
+        return Result<>::Refused("Could not make the bank " + bank + ": " + error.message());
+    }
+    return Result<>::Done();
+}
+
+Result<> PresetLibrary::Delete(const std::string& path) {
+    if (At(path) == nullptr) {
+        return Result<>::Refused("No preset " + path + " in the library");
+    }
+    QString trashed;
+    if (!QFile::moveToTrash(QString::fromStdU16String((folder_ / PathOf(path)).u16string()),
+                            &trashed)) {
+        return Result<>::Refused("There is no trash to move " + path +
+                                 " to here; nothing was deleted");
+    }
+    const Result<> kept = SaveSidecar();
+    Scan();
+    return kept;
+}
+
+ImportReport PresetLibrary::Import(const std::vector<fs::path>& sources, const std::string& bank) {
+    ImportReport report;
+    std::vector<fs::path> files;
+    for (const fs::path& source : sources) {
+        std::error_code error;
+        if (fs::is_directory(source, error)) {
+            for (fs::recursive_directory_iterator it(source, error), end; !error && it != end;
+                 it.increment(error)) {
+                if (it->is_regular_file(error) && IsPresetFile(it->path())) {
+                    files.push_back(it->path());
+                }
+            }
+        } else {
+            files.push_back(source);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::error_code error;
+    fs::create_directories(folder_ / PathOf(bank), error);
+    for (const fs::path& file : files) {
+        const std::string shown = Text(file);
+        std::string why;
+        if (!ReadPresetValues(file, why)) {
+            report.refused.emplace_back(shown, why);
+            continue;
+        }
+        const std::string target = Join(bank, Text(file.stem()) + ".txt");
+        if (fs::exists(folder_ / PathOf(target), error)) {
+            report.refused.emplace_back(shown, "a preset " + target + " exists already");
+            continue;
+        }
+        if (!fs::copy_file(file, folder_ / PathOf(target), error)) {
+            report.refused.emplace_back(shown, error.message());
+            continue;
+        }
+        report.imported.push_back(target);
+    }
+    Scan();
+    return report;
+}
+
+Result<int> PresetLibrary::ExportBank(const std::string& bank, const fs::path& folder) {
+    Scan();
+    std::vector<const LibraryEntry*> chosen;
+    std::error_code error;
+    for (const LibraryEntry& entry : entries_) {
+        if (entry.bank != bank) {
+            continue;
+        }
+        if (fs::exists(folder / PathOf(entry.name + ".txt"), error)) {
+            return Result<int>::Refused(entry.name + ".txt exists in " + Text(folder) +
+                                        " already; nothing was exported");
+        }
+        chosen.push_back(&entry);
+    }
+    if (chosen.empty()) {
+        return Result<int>::Refused("No presets in the bank \"" + bank + "\"");
+    }
+    fs::create_directories(folder, error);
+    for (const LibraryEntry* entry : chosen) {
+        if (!fs::copy_file(FullPath(*entry), folder / PathOf(entry->name + ".txt"), error)) {
+            return Result<int>::Refused("Could not copy " + entry->path + ": " + error.message());
+        }
+    }
+    return Result<int>::Done(static_cast<int>(chosen.size()));
+}
+
+} // namespace corvid
