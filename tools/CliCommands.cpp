@@ -10,6 +10,7 @@
 #include "preferences/MidiChannel.h"
 #include "presets/Backup.h"
 #include "presets/History.h"
+#include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
 #include "tunings/TuningResponse.h"
 #include "updates/VersionCheck.h"
@@ -17,9 +18,11 @@
 #include <CLI/CLI.hpp>
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cctype>
@@ -378,6 +381,16 @@ struct DiffArguments {
     Needs WhatItNeeds() const {
         return a == "pedal" || b == "pedal" ? Needs::PedalRead : Needs::Nothing;
     }
+};
+struct LibraryArguments {
+    std::string verb = "list";
+    std::optional<std::string> bank;
+    std::string tag;
+    bool favourites = false;
+    bool newest = false;
+    std::string text;
+    std::string preset;
+    std::vector<std::string> tags;
 };
 struct HistoryArguments {
     std::string verb = "list";
@@ -870,12 +883,22 @@ std::vector<Command> MakeTable() {
                         kFiles);
                  save.callback([&a] { a.save = true; });
                  CLI::App& load = g.Verb(sub, "load", "FILE's values into the pedal");
-                 g.Word(load, "FILE", a.file, "a preset file, or - for standard input", true,
-                        kFiles);
+                 g.Word(load, "FILE", a.file,
+                        "a preset file, a preset of the library by name, or - for standard input",
+                        true, kFiles);
              },
-         .prepare = [](Context&, PresetArguments& a) -> std::optional<Outcome> {
+         .prepare = [](Context& context, PresetArguments& a) -> std::optional<Outcome> {
              if (a.save) {
                  return std::nullopt;
+             }
+             // A name of the library's, when no such file is there.
+             std::error_code missing;
+             if (a.file != "-" && !std::filesystem::exists(a.file, missing)) {
+                 PresetLibrary& library = context.session().Library();
+                 library.Refresh();
+                 if (const Result<const LibraryEntry*> entry = library.Resolve(a.file)) {
+                     a.file = library.FullPath(*entry.value).string();
+                 }
              }
              // Anything much longer than 15 lines is not a preset; no need to read all of it.
              std::string error;
@@ -1354,6 +1377,108 @@ std::vector<Command> MakeTable() {
                      text = "No history yet: " + history.Folder().string() + " is empty\n";
                  }
                  return Done(QJsonObject{{"entries", list}}, text);
+             }}));
+    table.push_back(Make<LibraryArguments>(
+        "library", "the presets in the Preset folder, their tags and stars",
+        "The library is every preset file in the Preset folder (beside the History folder) and\n"
+        "its subfolders, each a bank. list (the default) shows them by name (--newest: newest\n"
+        "first), a star before a favourite and the tags after; --bank, --tag and --favourites\n"
+        "narrow it. find TEXT lists those whose name, bank or a tag holds TEXT. tag and untag\n"
+        "add or take away tags, star and unstar mark a favourite; they are kept in the folder's\n"
+        "library.json. PRESET is a name (\"Deep Sub\"), with its bank when the name alone is\n"
+        "not enough (\"Bass/Deep Sub\"). preset load takes the same names.",
+        {.needs = Needs::Nothing,
+         .bind =
+             [](Grammar& g, CLI::App& sub, LibraryArguments& a) {
+                 CLI::App& list = g.Verb(sub, "list", "the presets", &a.verb);
+                 CLI::App& find = g.Verb(sub, "find", "the presets that hold TEXT", &a.verb);
+                 g.Word(find, "TEXT", a.text, "part of a name, a bank or a tag", true);
+                 for (CLI::App* lists : {&sub, &list, &find}) {
+                     lists->add_option("--bank", a.bank, "only this bank")->type_name("BANK");
+                     lists->add_option("--tag", a.tag, "only presets with this tag")
+                         ->type_name("TAG");
+                     lists->add_flag("--favourites", a.favourites, "only the starred ones");
+                     lists->add_flag("--newest", a.newest, "newest first");
+                 }
+                 for (const char* verb : {"tag", "untag"}) {
+                     CLI::App& marks = g.Verb(sub, verb,
+                                              std::string(verb) == "tag" ? "add tags to PRESET"
+                                                                         : "take tags from PRESET",
+                                              &a.verb);
+                     g.Word(marks, "PRESET", a.preset, "a preset's name", true);
+                     marks.add_option("TAG", a.tags, "one tag or more")->required()->type_name("");
+                 }
+                 for (const char* verb : {"star", "unstar"}) {
+                     CLI::App& star =
+                         g.Verb(sub, verb,
+                                std::string(verb) == "star" ? "mark PRESET a favourite"
+                                                            : "take PRESET's star away",
+                                &a.verb);
+                     g.Word(star, "PRESET", a.preset, "a preset's name", true);
+                 }
+             },
+         .run =
+             [](Context& context, LibraryArguments& a) {
+                 PresetLibrary& library = context.session().Library();
+                 const std::string notice = library.Refresh();
+                 std::string text = notice.empty() ? std::string() : notice + "\n";
+                 if (a.verb == "list" || a.verb == "find") {
+                     const std::vector<const LibraryEntry*> found =
+                         library.Find({.text = a.text,
+                                       .bank = a.bank,
+                                       .tag = a.tag,
+                                       .favouritesOnly = a.favourites,
+                                       .order = a.newest ? LibraryQuery::Order::NewestFirst
+                                                         : LibraryQuery::Order::Name});
+                     QJsonArray presets;
+                     for (const LibraryEntry* entry : found) {
+                         const std::string name =
+                             entry->bank.empty() ? entry->name : entry->bank + "/" + entry->name;
+                         std::string tags;
+                         for (const std::string& tag : entry->tags) {
+                             tags += (tags.empty() ? "" : ", ") + tag;
+                         }
+                         text += std::string(entry->favourite ? "* " : "  ") + name +
+                                 (tags.empty() ? "" : "  [" + tags + "]") + "\n";
+                         presets.append(QJsonObject{
+                             {"name", Q(entry->name)},
+                             {"bank", Q(entry->bank)},
+                             {"file",
+                              QString::fromStdU16String(library.FullPath(*entry).u16string())},
+                             {"modified", QDateTime::fromMSecsSinceEpoch(entry->modifiedMs, Qt::UTC)
+                                              .toString(Qt::ISODateWithMs)},
+                             {"tags", Strings(entry->tags)},
+                             {"favourite", entry->favourite}});
+                     }
+                     if (found.empty()) {
+                         text += library.Entries().empty()
+                                     ? "No presets in " + library.Folder().string() + "\n"
+                                     : "No preset matches\n";
+                     }
+                     return Done(QJsonObject{{"presets", presets}}, text);
+                 }
+                 const Result<const LibraryEntry*> entry = library.Resolve(a.preset);
+                 if (!entry) {
+                     return Failed(entry.reason);
+                 }
+                 const std::string path = entry.value->path;
+                 const Result<> done = a.verb == "tag"     ? library.Tag(path, a.tags)
+                                       : a.verb == "untag" ? library.Untag(path, a.tags)
+                                                           : library.Star(path, a.verb == "star");
+                 if (!done) {
+                     return Failed(done.reason);
+                 }
+                 const LibraryEntry& now = *library.Resolve(path).value;
+                 std::string tags;
+                 for (const std::string& tag : now.tags) {
+                     tags += (tags.empty() ? "" : ", ") + tag;
+                 }
+                 return Done(QJsonObject{{"name", Q(now.name)},
+                                         {"bank", Q(now.bank)},
+                                         {"tags", Strings(now.tags)},
+                                         {"favourite", now.favourite}},
+                             text + (now.favourite ? "* " : "") + path.substr(0, path.size() - 4) +
+                                 (tags.empty() ? "" : "  [" + tags + "]") + "\n");
              }}));
     table.push_back(Make<DiffArguments>(
         "diff", "the parameters that differ between two states",

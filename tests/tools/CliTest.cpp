@@ -3,6 +3,7 @@
 #include "parameters/FXsettings.h"
 #include "updates/VersionCheck.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -31,12 +32,17 @@ struct CliRun {
     qint64 ms = 0;
 };
 
+// The home folder every run of corvid-cli here has, and so its Documents folder.
+const QTemporaryDir& Home() {
+    static QTemporaryDir home;
+    return home;
+}
+
 // corvid-cli as a user runs it, with a Documents folder of its own.
 CliRun Cli(const QStringList& arguments, const QByteArray& input = {}) {
-    static QTemporaryDir home;
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.path());
+    environment.insert("HOME", Home().path());
     cli.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
@@ -270,6 +276,34 @@ TEST(Cli, APresetSavedFromThePedalLoadsBackExactly) {
     EXPECT_EQ(load.out, "Preset loaded: " + file.toStdString() + " (14 parameters written)\n");
     const CliRun info = Cli({"--port", pedal.path, "info"});
     EXPECT_NE(info.out.find("  Input Level         0x00400000"), std::string::npos) << info.out;
+}
+
+// Presets saved into the Preset folder's banks are the library: listed, found, tagged,
+// starred, and loaded by name.
+TEST(Cli, TheLibraryListsTagsAndLoadsByName) {
+    Emulator pedal;
+    const QString bank = Home().filePath("Documents/KALVO/Corvid MK3/Preset/Lib Test");
+    ASSERT_TRUE(QDir().mkpath(bank + "/Sub"));
+    ASSERT_EQ(Cli({"--port", pedal.path, "set", "input-level", "0x00400000"}).exitCode, 0);
+    ASSERT_EQ(Cli({"--port", pedal.path, "preset", "save", bank + "/Deep.txt"}).exitCode, 0);
+    ASSERT_EQ(Cli({"--port", pedal.path, "set", "input-level", "0"}).exitCode, 0);
+    ASSERT_EQ(Cli({"--port", pedal.path, "preset", "save", bank + "/Growl.txt"}).exitCode, 0);
+
+    const CliRun tagged = Cli({"library", "tag", "deep", "low", "warm"});
+    EXPECT_EQ(tagged.exitCode, 0) << tagged.err;
+    EXPECT_EQ(tagged.out, "Lib Test/Deep  [low, warm]\n");
+    EXPECT_EQ(Cli({"library", "star", "Lib Test/Growl"}).out, "* Lib Test/Growl\n");
+    EXPECT_EQ(Cli({"library", "--bank", "Lib Test"}).out,
+              "  Lib Test/Deep  [low, warm]\n* Lib Test/Growl\n");
+    EXPECT_EQ(Cli({"library", "find", "WAR"}).out, "  Lib Test/Deep  [low, warm]\n");
+    const CliRun missing = Cli({"library", "untag", "Nope", "low"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "corvid-cli: No preset \"Nope\" in the library\n");
+
+    const CliRun load = Cli({"--port", pedal.path, "preset", "load", "Deep"});
+    EXPECT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_NE(Cli({"--port", pedal.path, "info"}).out.find("  Input Level         0x00400000"),
+              std::string::npos);
 }
 
 // "-" is standard output for what a command writes and standard input for what it reads.
