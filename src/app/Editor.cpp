@@ -10,6 +10,7 @@
 #include "parameters/TformFXsettings.h"
 #include "preferences/DataFolder.h"
 #include "presets/History.h"
+#include "presets/LibraryPanel.h"
 #include "presets/TformCompare.h"
 #include "presets/TformHistory.h"
 #include "tunings/TformNoteTrackingFilter.h"
@@ -23,6 +24,8 @@
 #include <QActionGroup>
 #include <QByteArray>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -260,6 +263,28 @@ void Editor::BuildStudio(const ParameterActions& actions) {
     new PresetDrop(studio,
                    [&core](const std::filesystem::path& path) { core.LoadPresetFrom(path); });
     OperableByKeyboard(studio);
+
+    formLibrary = std::make_unique<LibraryPanel>(core.Library(), *dialogs_);
+    formLibrary->setWindowFlags(Qt::Window);
+    formLibrary->resize(360, 560);
+    formLibrary->FormCreate(
+        {.load =
+             [&core](const std::filesystem::path& file) { return core.LoadPresetFrom(file).done; },
+         .editorValues = [&core] { return core.state().parameters.Values(); }});
+    menuPresetLibrary = new QAction("Preset Librar&y\u2026", classic.menuFile);
+    menuPresetLibrary->setObjectName("menuPresetLibrary");
+    classic.menuFile->insertAction(classic.menuBackUpPedal, menuPresetLibrary);
+    LibraryPanel& library = *formLibrary;
+    QObject::connect(menuPresetLibrary, &QAction::triggered, &library, [&library, this] {
+        if (layout_ == Layout::Studio) {
+            formStudio->libraryDock->show();
+            library.search->setFocus();
+            return;
+        }
+        library.Refresh();
+        ShowBeside(library, *formMain);
+    });
+    OperableByKeyboard(library);
 }
 
 std::vector<std::pair<int, QWidget*>> Editor::EmbeddedTools() const {
@@ -331,6 +356,8 @@ void Editor::ShowLayout(Layout layout) {
         for (const auto& [tab, tool] : EmbeddedTools()) {
             studio.Embed(tab, *tool);
         }
+        formLibrary->hide();
+        studio.DockLibrary(*formLibrary);
         if (!geometryShown_) {
             std::string text;
             std::string error;
@@ -349,6 +376,7 @@ void Editor::ShowLayout(Layout layout) {
         for (const auto& [tab, tool] : EmbeddedTools()) {
             studio.Release(*tool);
         }
+        studio.Release(*formLibrary);
         studio.hide();
         formMain->show();
     }

@@ -18,6 +18,7 @@ class QWidget;
 namespace corvid {
 
 class StudioWindow;
+class LibraryPanel;
 struct ParameterActions;
 class TformMain;
 class TformPrint;
@@ -78,6 +79,8 @@ public:
     // as they go.
     std::unique_ptr<StudioWindow> formStudio;
     std::unique_ptr<TformMain> formMain;
+    // Studio's left dock; in Classic a window of its own (File → Preset Library…).
+    std::unique_ptr<LibraryPanel> formLibrary;
     std::unique_ptr<TformFirmwareUpgrade> formFirmwareUpgrade;
     std::unique_ptr<TformPrint> formPrint;
     std::unique_ptr<tformFXInfo> formFXInfo;
@@ -93,6 +96,7 @@ public:
     std::unique_ptr<TformConnectionDoctor> formConnectionDoctor;
     std::unique_ptr<ViewTee> views;
     std::unique_ptr<Session> session;
+    QAction* menuPresetLibrary = nullptr;
     QAction* menuLayoutStudio = nullptr;
     QAction* menuLayoutClassic = nullptr;
 

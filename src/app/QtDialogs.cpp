@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace corvid {
 
@@ -62,6 +63,23 @@ int QtDialogs::ChooseItem(const std::string& question, const std::vector<std::st
         QInputDialog::getItem(QApplication::activeWindow(), "Corvid Editor",
                               QString::fromStdString(question), entries, 0, false, &chosen);
     return chosen ? static_cast<int>(entries.indexOf(item)) : -1;
+}
+
+std::optional<std::string> QtDialogs::AskText(const std::string& question,
+                                              const std::string& initial) {
+    bool given = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), kCaption,
+                                               QString::fromStdString(question), QLineEdit::Normal,
+                                               QString::fromStdString(initial), &given);
+    return given ? std::optional(text.trimmed().toStdString()) : std::nullopt;
+}
+
+std::filesystem::path QtDialogs::ChooseFolder(const FileDialogRequest& request) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        QApplication::activeWindow(), QString::fromStdString(request.title),
+        QString::fromStdU16String(request.folder.u16string()));
+    return folder.isEmpty() ? std::filesystem::path()
+                            : std::filesystem::path(folder.toStdU16String());
 }
 
 namespace {

@@ -21,6 +21,9 @@ public:
     std::filesystem::path OpenFileName(const FileDialogRequest& request) override;
     std::filesystem::path SaveFileName(const FileDialogRequest& request) override;
     int ChooseItem(const std::string& question, const std::vector<std::string>& items) override;
+    std::optional<std::string> AskText(const std::string& question,
+                                       const std::string& initial) override;
+    std::filesystem::path ChooseFolder(const FileDialogRequest& request) override;
 };
 
 } // namespace corvid

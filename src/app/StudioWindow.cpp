@@ -84,14 +84,6 @@ StudioWindow::StudioWindow() {
     libraryDock->setObjectName("libraryDock");
     // It moves to either side; floating it would only lose it behind the window.
     libraryDock->setFeatures(QDockWidget::DockWidgetMovable);
-    auto* empty = new QLabel("No preset library yet.\n\nFile \u2192 Load Preset opens a preset; "
-                             "a preset file dropped on this window loads it.");
-    empty->setObjectName("libraryEmpty");
-    empty->setWordWrap(true);
-    empty->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    empty->setMargin(2 * kGrid);
-    empty->setMinimumWidth(25 * kGrid);
-    libraryDock->setWidget(empty);
     addDockWidget(Qt::LeftDockWidgetArea, libraryDock);
 
     nowText = new QLabel;
@@ -219,6 +211,12 @@ void StudioWindow::Embed(int tab, QWidget& tool) {
     tool.setParent(area->widget(), Qt::Widget);
     layout->insertWidget(0, &tool, 0, Qt::AlignLeft | Qt::AlignTop);
     tool.show();
+}
+
+void StudioWindow::DockLibrary(QWidget& library) {
+    library.setProperty("windowFlags", static_cast<int>(library.windowFlags()));
+    libraryDock->setWidget(&library);
+    library.show();
 }
 
 void StudioWindow::Release(QWidget& tool) {

@@ -54,6 +54,8 @@ public:
     void FillAlgorithms();
     // Everything the session holds, shown afresh: the pedal bar, the state, the status.
     void Refresh();
+    // The preset library in the left dock; Release gives it back as a window.
+    void DockLibrary(QWidget& library);
     // A line for the status bar ("last message").
     void Say(const std::string& message);
     // Whether the window connects by itself when a pedal is plugged in.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ public:
                            const std::vector<std::string>& /*items*/) {
         return -1;
     }
+    // A line of text typed in answer (starting from `initial`); nothing when cancelled.
+    virtual std::optional<std::string> AskText(const std::string& /*question*/,
+                                               const std::string& /*initial*/) {
+        return std::nullopt;
+    }
+    // A folder chosen to read from or write into; empty when the dialog was cancelled.
+    virtual std::filesystem::path ChooseFolder(const FileDialogRequest& /*request*/) { return {}; }
 };
 
 // A repeating timer driven by the clock that created it.

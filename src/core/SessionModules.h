@@ -12,12 +12,12 @@
 #include "link/Communication.h"
 #include "link/D2XXUnit.h"
 #include "parameters/FXsettings.h"
-#include "presets/PresetLibrary.h"
 #include "preferences/DataFolder.h"
 #include "preferences/Look.h"
 #include "preferences/MidiChannel.h"
 #include "presets/Backup.h"
 #include "presets/History.h"
+#include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
 #include "tunings/NoteCut.h"
 #include "tunings/Tunings.h"
@@ -47,6 +47,13 @@ public:
     }
     int ChooseItem(const std::string& question, const std::vector<std::string>& items) override {
         return shown_.ChooseItem(question, items);
+    }
+    std::optional<std::string> AskText(const std::string& question,
+                                       const std::string& initial) override {
+        return shown_.AskText(question, initial);
+    }
+    std::filesystem::path ChooseFolder(const FileDialogRequest& request) override {
+        return shown_.ChooseFolder(request);
     }
 
     std::string lastMessage;

@@ -56,7 +56,23 @@ public:
         choices.pop_front();
         return chosen;
     }
+    // The next scripted answer (none left: cancelled); the question is kept.
+    std::optional<std::string> AskText(const std::string& question,
+                                       const std::string& /*initial*/) override {
+        questions.push_back(question);
+        if (texts.empty()) {
+            return std::nullopt;
+        }
+        std::string text = texts.front();
+        texts.pop_front();
+        return text;
+    }
+    // Folders come from the same queue as file names.
+    std::filesystem::path ChooseFolder(const FileDialogRequest& request) override {
+        return OpenFileName(request);
+    }
 
+    std::deque<std::string> texts;
     std::vector<std::string> messages;
     std::vector<std::vector<std::string>> offered;
     std::deque<int> choices;

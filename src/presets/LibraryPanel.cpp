@@ -1,0 +1,370 @@
+#include "presets/LibraryPanel.h"
+
+#include "base/Services.h"
+#include "presets/PresetLibrary.h"
+#include "presets/Presets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace corvid {
+
+namespace {
+
+constexpr int kGrid = 8;
+// Files written by another program arrive in bursts: the listing waits for the last.
+constexpr int kSettleMs = 150;
+
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+LibraryPanel::LibraryPanel(PresetLibrary& library, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), library_(library), dialogs_(dialogs) {
+    setObjectName("formLibrary");
+    setWindowTitle("Preset Library");
+    setAccessibleName("Preset Library");
+
+    search = new QLineEdit;
+    search->setObjectName("librarySearch");
+    search->setPlaceholderText("Search name, bank or tag");
+    search->setAccessibleName("Search presets");
+    search->setClearButtonEnabled(true);
+    order = new QComboBox;
+    order->setObjectName("libraryOrder");
+    order->setAccessibleName("Order");
+    order->addItems({"By name", "Newest first"});
+    favouritesOnly = new QCheckBox("&Favourites");
+    favouritesOnly->setObjectName("libraryFavourites");
+    audition = new QCheckBox("Au&dition");
+    audition->setObjectName("libraryAudition");
+    audition->setToolTip("The arrow keys load the next or previous preset at once");
+    audition->setAccessibleDescription(audition->toolTip());
+
+    list = new QTreeWidget;
+    list->setObjectName("libraryList");
+    list->setAccessibleName("Presets");
+    list->setAccessibleDescription("Enter or a double click loads the preset");
+    list->setHeaderLabels({"Preset", "Bank", "Tags"});
+    list->setRootIsDecorated(false);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->header()->setStretchLastSection(true);
+    list->installEventFilter(this);
+
+    preview = new QTreeWidget;
+    preview->setObjectName("libraryPreview");
+    preview->setAccessibleName("The chosen preset's values");
+    preview->setHeaderLabels({"Parameter", "Preset", "Editor"});
+    preview->setRootIsDecorated(false);
+    preview->setSelectionMode(QAbstractItemView::NoSelection);
+
+    emptyState = new QLabel;
+    emptyState->setObjectName("libraryEmpty");
+    emptyState->setWordWrap(true);
+
+    // Two short rows keep the dock narrow enough for the pedal bar at 2x scale.
+    auto* filters = new QHBoxLayout;
+    filters->setSpacing(kGrid);
+    filters->addWidget(order, 1);
+    filters->addWidget(favouritesOnly);
+    auto* playing = new QHBoxLayout;
+    playing->addWidget(audition);
+    playing->addStretch(1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
+    column->setSpacing(kGrid);
+    column->addWidget(search);
+    column->addLayout(filters);
+    column->addLayout(playing);
+    column->addWidget(emptyState);
+    column->addWidget(list, 3);
+    column->addWidget(preview, 2);
+
+    watcher_ = new QFileSystemWatcher(this);
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+}
+
+LibraryPanel::~LibraryPanel() = default;
+
+void LibraryPanel::FormCreate(Actions actions) {
+    actions_ = std::move(actions);
+    connect(search, &QLineEdit::textChanged, this, [this] { Fill(); });
+    connect(order, &QComboBox::currentIndexChanged, this, [this] { Fill(); });
+    connect(favouritesOnly, &QCheckBox::toggled, this, [this] { Fill(); });
+    connect(list, &QTreeWidget::currentItemChanged, this, [this] {
+        ShowPreview();
+        if (audition->isChecked() && list->hasFocus()) {
+            LoadChosen();
+        }
+    });
+    connect(list, &QTreeWidget::itemActivated, this, [this] { LoadChosen(); });
+    connect(list, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowMenu(at); });
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_,
+            static_cast<void (QTimer::*)()>(&QTimer::start));
+    connect(settle_, &QTimer::timeout, this, [this] { Refresh(); });
+    Refresh();
+}
+
+void LibraryPanel::Refresh() {
+    const std::string chosen = Chosen();
+    const std::string notice = library_.Refresh();
+    Watch();
+    Fill();
+    Choose(chosen);
+    if (!notice.empty()) {
+        dialogs_.ShowMessage(notice);
+    }
+}
+
+void LibraryPanel::Watch() {
+    if (!watcher_->directories().isEmpty()) {
+        watcher_->removePaths(watcher_->directories());
+    }
+    std::error_code error;
+    std::filesystem::create_directories(library_.Folder(), error);
+    QStringList folders = {QString::fromStdU16String(library_.Folder().u16string())};
+    for (const std::string& bank : library_.Banks()) {
+        folders << QString::fromStdU16String(
+            (library_.Folder() / std::filesystem::path(std::u8string(bank.begin(), bank.end())))
+                .u16string());
+    }
+    watcher_->addPaths(folders);
+}
+
+void LibraryPanel::Fill() {
+    const std::string chosen = Chosen();
+    const QSignalBlocker quiet(list);
+    list->clear();
+    const std::vector<const LibraryEntry*> found =
+        library_.Find({.text = search->text().trimmed().toStdString(),
+                       .favouritesOnly = favouritesOnly->isChecked(),
+                       .order = order->currentIndex() == 1 ? LibraryQuery::Order::NewestFirst
+                                                           : LibraryQuery::Order::Name});
+    for (const LibraryEntry* entry : found) {
+        QStringList tags;
+        for (const std::string& tag : entry->tags) {
+            tags << Q(tag);
+        }
+        auto* row = new QTreeWidgetItem(list, {(entry->favourite ? "\u2605 " : "") + Q(entry->name),
+                                               Q(entry->bank), tags.join(", ")});
+        row->setData(0, Qt::UserRole, Q(entry->path));
+        row->setToolTip(
+            0,
+            QDateTime::fromMSecsSinceEpoch(entry->modifiedMs).toString("'Saved' yyyy-MM-dd HH:mm"));
+    }
+    if (library_.Entries().empty()) {
+        emptyState->setText("No presets yet. File \u2192 Save Preset keeps the pedal's values "
+                            "here; each folder inside the Preset folder is a bank.");
+    } else if (found.empty()) {
+        emptyState->setText("No preset matches.");
+    }
+    emptyState->setVisible(found.empty());
+    for (int column = 0; column < 2; ++column) {
+        list->resizeColumnToContents(column);
+    }
+    Choose(chosen);
+    ShowPreview();
+}
+
+std::string LibraryPanel::Chosen() const {
+    const QTreeWidgetItem* row = list->currentItem();
+    return row == nullptr ? std::string() : row->data(0, Qt::UserRole).toString().toStdString();
+}
+
+void LibraryPanel::Choose(const std::string& path) {
+    const QSignalBlocker quiet(list);
+    for (int n = 0; n < list->topLevelItemCount(); ++n) {
+        QTreeWidgetItem* row = list->topLevelItem(n);
+        if (row->data(0, Qt::UserRole).toString().toStdString() == path) {
+            list->setCurrentItem(row);
+            break;
+        }
+    }
+    ShowPreview();
+}
+
+void LibraryPanel::ShowPreview() {
+    preview->clear();
+    const Result<const LibraryEntry*> entry = library_.Resolve(Chosen());
+    if (Chosen().empty() || !entry) {
+        return;
+    }
+    std::string error;
+    const std::optional<PresetValues> values =
+        ReadPresetValues(library_.FullPath(*entry.value), error);
+    if (!values) {
+        new QTreeWidgetItem(preview, {"Not a preset", Q(error)});
+        return;
+    }
+    const PresetValues editor = actions_.editorValues ? actions_.editorValues() : PresetValues{};
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        const bool differs = (*values)[slot] != editor[slot];
+        const QString name = parameterTable[slot].name;
+        auto* row = new QTreeWidgetItem(preview, {differs ? "\u2260 " + name : name,
+                                                  Q(ValueInControlTerms(slot, (*values)[slot])),
+                                                  Q(ValueInControlTerms(slot, editor[slot]))});
+        if (differs) {
+            QFont bold = row->font(0);
+            bold.setBold(true);
+            for (int column = 0; column < 3; ++column) {
+                row->setFont(column, bold);
+            }
+        }
+    }
+    preview->resizeColumnToContents(0);
+}
+
+void LibraryPanel::LoadChosen() {
+    const Result<const LibraryEntry*> entry = library_.Resolve(Chosen());
+    if (Chosen().empty() || !entry || !actions_.load) {
+        return;
+    }
+    pending_ = library_.FullPath(*entry.value);
+    // A load already running takes the newest choice when it ends; none interleaves.
+    if (loading_) {
+        return;
+    }
+    loading_ = true;
+    while (pending_) {
+        const std::filesystem::path next = *pending_;
+        pending_.reset();
+        actions_.load(next);
+    }
+    loading_ = false;
+    ShowPreview();
+}
+
+bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            LoadChosen();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LibraryPanel::Manage(const std::function<std::string()>& change) {
+    const std::string refused = change();
+    if (!refused.empty()) {
+        dialogs_.ShowMessage(refused);
+    }
+    Refresh();
+}
+
+void LibraryPanel::ShowMenu(const QPoint& at) {
+    const std::string path = Chosen();
+    QMenu menu(this);
+    const Result<const LibraryEntry*> entry = library_.Resolve(path);
+    const auto ask = [this](const std::string& question, const std::string& initial) {
+        return dialogs_.AskText(question, initial);
+    };
+    if (!path.empty() && entry) {
+        const LibraryEntry chosen = *entry.value;
+        menu.addAction("&Load", this, [this] { LoadChosen(); });
+        menu.addAction(chosen.favourite ? "Take the &Star Away" : "&Star", this, [this, chosen] {
+            Manage([&] { return library_.Star(chosen.path, !chosen.favourite).reason; });
+        });
+        menu.addAction("&Tags\u2026", this, [this, chosen, ask] {
+            QStringList tags;
+            for (const std::string& tag : chosen.tags) {
+                tags << Q(tag);
+            }
+            const std::optional<std::string> typed = ask(
+                "Tags of " + chosen.name + ", separated by commas:", tags.join(", ").toStdString());
+            if (!typed) {
+                return;
+            }
+            Manage([&] {
+                std::vector<std::string> now;
+                for (const QString& tag : Q(*typed).split(',', Qt::SkipEmptyParts)) {
+                    if (!tag.trimmed().isEmpty()) {
+                        now.push_back(tag.trimmed().toStdString());
+                    }
+                }
+                const Result<> cleared = library_.Untag(chosen.path, chosen.tags);
+                return !cleared      ? cleared.reason
+                       : now.empty() ? std::string()
+                                     : library_.Tag(chosen.path, now).reason;
+            });
+        });
+        menu.addAction("&Rename\u2026", this, [this, chosen, ask] {
+            if (const std::optional<std::string> name =
+                    ask("New name of " + chosen.name + ":", chosen.name)) {
+                Manage([&] { return library_.Rename(chosen.path, *name).reason; });
+            }
+        });
+        menu.addAction("D&uplicate", this, [this, chosen] {
+            Manage([&] { return library_.Duplicate(chosen.path).reason; });
+        });
+        menu.addAction("&Move to Bank\u2026", this, [this, chosen, ask] {
+            if (const std::optional<std::string> bank =
+                    ask("Move " + chosen.name + " to the bank (empty: the Preset folder itself):",
+                        chosen.bank)) {
+                Manage([&] { return library_.MoveToBank(chosen.path, *bank).reason; });
+            }
+        });
+        menu.addAction("&Delete", this, [this, chosen] {
+            if (dialogs_.Confirm(
+                    {QuestionKind::Confirm, "Move " + chosen.path + " to the trash?"})) {
+                Manage([&] { return library_.Delete(chosen.path).reason; });
+            }
+        });
+        menu.addSeparator();
+    }
+    menu.addAction("&New Bank\u2026", this, [this, ask] {
+        if (const std::optional<std::string> bank = ask("Name of the new bank:", {})) {
+            Manage([&] { return library_.NewBank(*bank).reason; });
+        }
+    });
+    const std::string bank = !path.empty() && entry ? entry.value->bank : std::string();
+    const auto import = [this, bank](const std::filesystem::path& source) {
+        if (source.empty()) {
+            return;
+        }
+        const ImportReport report = library_.Import({source}, bank);
+        std::string refused;
+        for (const auto& [name, why] : report.refused) {
+            refused += name + ": " + why + "\n";
+        }
+        Manage([&] { return refused.empty() ? refused : "Not imported:\n" + refused; });
+    };
+    menu.addAction("&Import Preset\u2026", this, [this, import] {
+        import(dialogs_.OpenFileName(
+            {"Import Preset", "Preset files (*.txt)", "", library_.Folder().parent_path()}));
+    });
+    menu.addAction("Import &Folder\u2026", this, [this, import] {
+        import(dialogs_.ChooseFolder({"Import a Folder of Presets", "", "", {}}));
+    });
+    menu.addAction("&Export Bank\u2026", this, [this, bank] {
+        const std::filesystem::path folder = dialogs_.ChooseFolder(
+            {"Export " + (bank.empty() ? "the Preset folder" : bank), "", "", {}});
+        if (folder.empty()) {
+            return;
+        }
+        const Result<int> copied = library_.ExportBank(bank, folder);
+        dialogs_.ShowMessage(copied ? std::to_string(copied.value) + " presets copied to " +
+                                          folder.string()
+                                    : copied.reason);
+    });
+    menu.exec(list->viewport()->mapToGlobal(at));
+}
+
+} // namespace corvid
