@@ -13,6 +13,7 @@
 #include "updates/VersionCheck.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -305,10 +306,20 @@ int Cli::Run(cli::Bound& command) {
 
 int main(int argc, char* argv[]) {
     using namespace corvid;
-    QCoreApplication app(argc, argv);
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    // A printed sheet needs fonts, which come with Qt Gui; nothing else opens it, so the other
+    // commands start as quickly as ever and need no display.
+    const bool prints = std::find(words.begin(), words.end(), "sheet") != words.end();
+#ifndef Q_OS_WIN
+    if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#endif
+    const std::unique_ptr<QCoreApplication> app =
+        prints ? std::make_unique<QGuiApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("corvid-cli");
 
-    const std::vector<std::string> words(argv + 1, argv + argc);
     const cli::CommandLine line = cli::ParseCommandLine(words);
     if (line.action == cli::CommandLine::Action::Print) {
         std::cout << line.text;

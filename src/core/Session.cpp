@@ -18,6 +18,7 @@ Session::Modules::Modules(SessionEnvironment environment, SessionViews views)
       tunings(communication, env.log, dialogs, env.clock),
       noteCut(communication, env.log, env.clock), midi(communication, env.log),
       presets(dataFolder, fx, env.log, dialogs), library(presets.PresetFolder()),
+      setlists(dataFolder.DeviceFolder() / "Setlists"),
       backups(communication, fx, tunings, env.log, dialogs, env.clock),
       history(dataFolder.DeviceFolder() / PedalHistory::kFolderName, env.log, dialogs),
       look(dataFolder, dialogs, views.look),
@@ -687,6 +688,10 @@ Result<> Session::LoadPresetFrom(const std::filesystem::path& file) {
 
 PresetLibrary& Session::Library() {
     return m_->library;
+}
+
+SetlistStore& Session::Setlists() {
+    return m_->setlists;
 }
 
 Result<> Session::LoadLibraryPreset(const std::string& name) {

@@ -31,6 +31,7 @@ class UpdateView;
 class EepromView;
 class EditHistory;
 class PresetLibrary;
+class SetlistStore;
 class PedalHistory;
 class VersionCheck;
 struct PedalBackup;
@@ -274,6 +275,8 @@ public:
     // The presets in the Preset folder, their banks, tags and stars: files only, never the
     // pedal.
     PresetLibrary& Library();
+    // The setlists beside the Preset folder, each an ordered list of library presets.
+    SetlistStore& Setlists();
     // A library preset by name ("Deep Sub", "Bass/Deep Sub") loaded as its file would be.
     Result<> LoadLibraryPreset(const std::string& name);
     // A preset's values already read: how many writes went out.

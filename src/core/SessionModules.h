@@ -19,6 +19,7 @@
 #include "presets/History.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
+#include "presets/Setlists.h"
 #include "tunings/NoteCut.h"
 #include "tunings/Tunings.h"
 #include "updates/VersionCheck.h"
@@ -86,6 +87,7 @@ struct Session::Modules {
     MidiChannel midi;
     Presets presets;
     PresetLibrary library;
+    SetlistStore setlists;
     PedalBackups backups;
     // The pedal's state as last read, kept before each operation that overwrites it.
     PedalHistory history;

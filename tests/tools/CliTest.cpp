@@ -306,6 +306,47 @@ TEST(Cli, TheLibraryListsTagsAndLoadsByName) {
               std::string::npos);
 }
 
+// A setlist made, changed and printed from the command line; the sheet read back as text.
+TEST(Cli, ASetlistIsBuiltAndPrintedAsAGigSheet) {
+    Emulator pedal;
+    const QString bank = Home().filePath("Documents/KALVO/Corvid MK3/Preset/Gig Bank");
+    ASSERT_TRUE(QDir().mkpath(bank));
+    ASSERT_EQ(Cli({"--port", pedal.path, "set", "input-level", "0x00400000"}).exitCode, 0);
+    for (const char* name : {"Opener", "Closer", "Ballad"}) {
+        ASSERT_EQ(
+            Cli({"--port", pedal.path, "preset", "save", bank + "/" + name + ".txt"}).exitCode, 0);
+    }
+    EXPECT_EQ(Cli({"setlist", "create", "Sat Gig"}).out, "Setlist Sat Gig made\n");
+    EXPECT_EQ(Cli({"setlist", "create", "Sat Gig"}).err,
+              "corvid-cli: A setlist Sat Gig exists already\n");
+    ASSERT_EQ(Cli({"setlist", "add", "Sat Gig", "Closer"}).exitCode, 0);
+    ASSERT_EQ(Cli({"setlist", "add", "Sat Gig", "Ballad"}).exitCode, 0);
+    EXPECT_EQ(Cli({"setlist", "add", "Sat Gig", "Opener", "--at", "1"}).out,
+              "1. Gig Bank/Opener\n2. Gig Bank/Closer\n3. Gig Bank/Ballad\n");
+    EXPECT_EQ(Cli({"setlist", "add", "Sat Gig", "Opener", "--at", "0"}).exitCode, 2);
+    EXPECT_EQ(Cli({"setlist", "remove", "Sat Gig", "3"}).out,
+              "Took Gig Bank/Ballad.txt out of Sat Gig\n");
+    EXPECT_EQ(Cli({"setlist", "remove", "Sat Gig", "3"}).err,
+              "corvid-cli: No 3 in the setlist Sat Gig\n");
+    EXPECT_EQ(Cli({"setlist"}).out.find("Sat Gig\n") != std::string::npos, true);
+
+    const QString pdf = Home().filePath("sat.pdf");
+    const CliRun sheet =
+        Cli({"--port", pedal.path, "setlist", "sheet", "Sat Gig", "-o", pdf, "--read-pedal"});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_EQ(sheet.out, "Gig sheet of Sat Gig (2 presets) written to " + pdf.toStdString() + "\n");
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
+    const std::string page = text.readAllStandardOutput().toStdString();
+    for (const char* expected :
+         {"Sat Gig", "1. Gig Bank / Opener", "2. Gig Bank / Closer", "Input Level",
+          "level 512/1023", "Control I: ", "Remote Footswitch: ", "Footswitch: short press"}) {
+        EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+    }
+    EXPECT_EQ(page.find("Ballad"), std::string::npos);
+}
+
 // "-" is standard output for what a command writes and standard input for what it reads.
 TEST(Cli, DashIsStandardInputAndOutput) {
     Emulator pedal;
