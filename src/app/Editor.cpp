@@ -9,8 +9,11 @@
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
 #include "preferences/DataFolder.h"
+#include "presets/GigSheet.h"
 #include "presets/History.h"
 #include "presets/LibraryPanel.h"
+#include "presets/PresetLibrary.h"
+#include "presets/Setlists.h"
 #include "presets/TformCompare.h"
 #include "presets/TformHistory.h"
 #include "tunings/TformNoteTrackingFilter.h"
@@ -24,8 +27,10 @@
 #include <QActionGroup>
 #include <QByteArray>
 #include <QComboBox>
+#include <QDate>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -264,13 +269,14 @@ void Editor::BuildStudio(const ParameterActions& actions) {
                    [&core](const std::filesystem::path& path) { core.LoadPresetFrom(path); });
     OperableByKeyboard(studio);
 
-    formLibrary = std::make_unique<LibraryPanel>(core.Library(), *dialogs_);
+    formLibrary = std::make_unique<LibraryPanel>(core.Library(), core.Setlists(), *dialogs_);
     formLibrary->setWindowFlags(Qt::Window);
     formLibrary->resize(360, 560);
     formLibrary->FormCreate(
         {.load =
              [&core](const std::filesystem::path& file) { return core.LoadPresetFrom(file).done; },
-         .editorValues = [&core] { return core.state().parameters.Values(); }});
+         .editorValues = [&core] { return core.state().parameters.Values(); },
+         .pedal = [&core]() -> const PedalState& { return core.state(); }});
     menuPresetLibrary = new QAction("Preset Librar&y\u2026", classic.menuFile);
     menuPresetLibrary->setObjectName("menuPresetLibrary");
     classic.menuFile->insertAction(classic.menuBackUpPedal, menuPresetLibrary);
@@ -285,6 +291,68 @@ void Editor::BuildStudio(const ParameterActions& actions) {
         ShowBeside(library, *formMain);
     });
     OperableByKeyboard(library);
+
+    menuExportGigSheet = new QAction("Export &Gig Sheet\u2026", classic.menuFile);
+    menuExportGigSheet->setObjectName("menuExportGigSheet");
+    classic.menuFile->insertAction(classic.menuBackUpPedal, menuExportGigSheet);
+    QObject::connect(menuExportGigSheet, &QAction::triggered, &library,
+                     [this] { ExportGigSheet(); });
+}
+
+void Editor::ExportGigSheet() {
+    Session& core = *session;
+    PresetLibrary& library = core.Library();
+    library.Refresh();
+    // A setlist or a bank, each said as such.
+    std::vector<std::string> items;
+    std::vector<std::pair<bool, std::string>> sources;
+    for (const std::string& name : core.Setlists().Names()) {
+        items.push_back("Setlist: " + name);
+        sources.emplace_back(true, name);
+    }
+    if (!library.Find({.bank = ""}).empty()) {
+        items.emplace_back("The Preset folder itself");
+        sources.emplace_back(false, "");
+    }
+    for (const std::string& bank : library.Banks()) {
+        items.push_back("Bank: " + bank);
+        sources.emplace_back(false, bank);
+    }
+    if (items.empty()) {
+        dialogs_->ShowMessage("No setlists and no presets yet: a gig sheet needs one of them.");
+        return;
+    }
+    const int chosen = dialogs_->ChooseItem("Print the gig sheet of:", items);
+    if (chosen < 0) {
+        return;
+    }
+    const auto& [isSetlist, name] = sources[static_cast<std::size_t>(chosen)];
+    std::vector<std::string> paths;
+    if (isSetlist) {
+        const Result<Setlist> setlist = core.Setlists().Load(name);
+        if (!setlist) {
+            dialogs_->ShowMessage(setlist.reason);
+            return;
+        }
+        paths = setlist.value.presets;
+    } else {
+        for (const LibraryEntry* entry : library.Find({.bank = name})) {
+            paths.push_back(entry->path);
+        }
+    }
+    const std::string title = name.empty() ? "Presets" : name;
+    const std::filesystem::path file = dialogs_->SaveFileName(
+        {"Export Gig Sheet", "PDF files (*.pdf)", "pdf",
+         library.Folder().parent_path() / std::filesystem::path(title + ".pdf")});
+    if (file.empty()) {
+        return;
+    }
+    const Result<> written = WriteGigSheet(
+        GigSheetOf(library, paths, title, QDate::currentDate().toString(Qt::ISODate).toStdString()),
+        core.state(), file, GigSheetPageSize(QLocale::system()));
+    if (!written) {
+        dialogs_->ShowMessage(written.reason);
+    }
 }
 
 std::vector<std::pair<int, QWidget*>> Editor::EmbeddedTools() const {

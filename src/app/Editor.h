@@ -97,11 +97,14 @@ public:
     std::unique_ptr<ViewTee> views;
     std::unique_ptr<Session> session;
     QAction* menuPresetLibrary = nullptr;
+    QAction* menuExportGigSheet = nullptr;
     QAction* menuLayoutStudio = nullptr;
     QAction* menuLayoutClassic = nullptr;
 
 private:
     void BuildStudio(const ParameterActions& actions);
+    // File -> Export Gig Sheet: a setlist or a bank, chosen, printed to a PDF.
+    void ExportGigSheet();
     // The window tool windows open beside: the shown layout's main window.
     const QWidget& Anchor() const;
     // A tool window: its tab in Studio, a window beside the main one in Classic.

@@ -1,8 +1,10 @@
 #include "presets/LibraryPanel.h"
 
 #include "base/Services.h"
+#include "presets/GigView.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
+#include "presets/Setlists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +15,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,8 +38,9 @@ QString Q(const std::string& text) {
 
 } // namespace
 
-LibraryPanel::LibraryPanel(PresetLibrary& library, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), library_(library), dialogs_(dialogs) {
+LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialogs& dialogs,
+                           QWidget* parent)
+    : QWidget(parent), library_(library), setlists_(setlists), dialogs_(dialogs) {
     setObjectName("formLibrary");
     setWindowTitle("Preset Library");
     setAccessibleName("Preset Library");
@@ -47,9 +54,10 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, Dialogs& dialogs, QWidget* pa
     order->setObjectName("libraryOrder");
     order->setAccessibleName("Order");
     order->addItems({"By name", "Newest first"});
-    favouritesOnly = new QCheckBox("&Favourites");
+    // No letters: the window's menus and buttons have them all.
+    favouritesOnly = new QCheckBox("Favourites");
     favouritesOnly->setObjectName("libraryFavourites");
-    audition = new QCheckBox("Au&dition");
+    audition = new QCheckBox("Audition");
     audition->setObjectName("libraryAudition");
     audition->setToolTip("The arrow keys load the next or previous preset at once");
     audition->setAccessibleDescription(audition->toolTip());
@@ -63,6 +71,9 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, Dialogs& dialogs, QWidget* pa
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->header()->setStretchLastSection(true);
     list->installEventFilter(this);
+    // Rows are dragged into the setlist below.
+    list->setDragEnabled(true);
+    list->setDragDropMode(QAbstractItemView::DragOnly);
 
     preview = new QTreeWidget;
     preview->setObjectName("libraryPreview");
@@ -83,6 +94,53 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, Dialogs& dialogs, QWidget* pa
     auto* playing = new QHBoxLayout;
     playing->addWidget(audition);
     playing->addStretch(1);
+    setlistChoice = new QComboBox;
+    setlistChoice->setObjectName("setlistChoice");
+    setlistChoice->setAccessibleName("Setlist");
+    setlistChoice->setPlaceholderText("No setlists yet");
+    newSetlist = new QToolButton;
+    newSetlist->setText("New\u2026");
+    newSetlist->setObjectName("setlistNew");
+    newSetlist->setAccessibleName("New Setlist");
+    newSetlist->setToolTip("Make an empty setlist");
+    gigButton = new QToolButton;
+    gigButton->setText("Gig View");
+    gigButton->setObjectName("setlistGig");
+    gigButton->setToolTip("The setlist on stage: Space or Page Down loads the next preset");
+    gigButton->setAccessibleDescription(gigButton->toolTip());
+    setlist = new QListWidget;
+    setlist->setObjectName("setlistList");
+    setlist->setAccessibleName("The setlist's presets in order");
+    setlist->setAccessibleDescription("Drag presets here from the list above, or drag to reorder; "
+                                      "Delete takes one out");
+    setlist->setDragDropMode(QAbstractItemView::InternalMove);
+    setlist->setContextMenuPolicy(Qt::CustomContextMenu);
+    setlist->installEventFilter(this);
+    setlist->viewport()->installEventFilter(this);
+
+    auto* setlistRow = new QHBoxLayout;
+    setlistRow->setSpacing(kGrid);
+    setlistRow->addWidget(setlistChoice, 1);
+    setlistRow->addWidget(newSetlist);
+    auto* setlistBox = new QWidget;
+    auto* setlistColumn = new QVBoxLayout(setlistBox);
+    setlistColumn->setContentsMargins(0, 0, 0, 0);
+    setlistColumn->setSpacing(kGrid);
+    setlistColumn->addLayout(setlistRow);
+    setlistColumn->addWidget(setlist);
+    setlistColumn->addWidget(gigButton, 0, Qt::AlignLeft);
+
+    // The list, the preview and the setlist share the height as the user drags.
+    auto* parts = new QSplitter(Qt::Vertical);
+    parts->setObjectName("libraryParts");
+    parts->setChildrenCollapsible(false);
+    parts->addWidget(list);
+    parts->addWidget(preview);
+    parts->addWidget(setlistBox);
+    parts->setStretchFactor(0, 3);
+    parts->setStretchFactor(1, 2);
+    parts->setStretchFactor(2, 2);
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
     column->setSpacing(kGrid);
@@ -90,8 +148,7 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, Dialogs& dialogs, QWidget* pa
     column->addLayout(filters);
     column->addLayout(playing);
     column->addWidget(emptyState);
-    column->addWidget(list, 3);
-    column->addWidget(preview, 2);
+    column->addWidget(parts, 1);
 
     watcher_ = new QFileSystemWatcher(this);
     settle_ = new QTimer(this);
@@ -101,6 +158,10 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, Dialogs& dialogs, QWidget* pa
 
 LibraryPanel::~LibraryPanel() = default;
 
+QSize LibraryPanel::sizeHint() const {
+    return {32 * kGrid, QWidget::sizeHint().height()};
+}
+
 void LibraryPanel::FormCreate(Actions actions) {
     actions_ = std::move(actions);
     connect(search, &QLineEdit::textChanged, this, [this] { Fill(); });
@@ -108,8 +169,14 @@ void LibraryPanel::FormCreate(Actions actions) {
     connect(favouritesOnly, &QCheckBox::toggled, this, [this] { Fill(); });
     connect(list, &QTreeWidget::currentItemChanged, this, [this] {
         ShowPreview();
-        if (audition->isChecked() && list->hasFocus()) {
-            LoadChosen();
+        // Arrows pressed faster than a load goes out are all taken before the load starts,
+        // so only the latest choice is sent.
+        if (audition->isChecked() && list->hasFocus() && !auditionQueued_) {
+            auditionQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                auditionQueued_ = false;
+                LoadChosen();
+            });
         }
     });
     connect(list, &QTreeWidget::itemActivated, this, [this] { LoadChosen(); });
@@ -118,7 +185,141 @@ void LibraryPanel::FormCreate(Actions actions) {
     connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_,
             static_cast<void (QTimer::*)()>(&QTimer::start));
     connect(settle_, &QTimer::timeout, this, [this] { Refresh(); });
+    connect(setlistChoice, &QComboBox::currentIndexChanged, this, [this] { FillSetlist(); });
+    connect(newSetlist, &QToolButton::clicked, this, [this] { NewSetlist(); });
+    connect(gigButton, &QToolButton::clicked, this, [this] { StartGig(); });
+    connect(setlist, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        if (const Result<const LibraryEntry*> entry =
+                library_.Resolve(item->data(Qt::UserRole).toString().toStdString())) {
+            Load(library_.FullPath(*entry.value));
+        }
+    });
+    connect(setlist, &QListWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowSetlistMenu(at); });
+    connect(setlist->model(), &QAbstractItemModel::rowsMoved, this, [this] { KeepSetlistOrder(); });
     Refresh();
+    FillSetlists({});
+}
+
+std::string LibraryPanel::ChosenSetlist() const {
+    return setlistChoice->currentIndex() < 0 ? std::string()
+                                             : setlistChoice->currentText().toStdString();
+}
+
+void LibraryPanel::FillSetlists(const std::string& chosen) {
+    const std::string keep = chosen.empty() ? ChosenSetlist() : chosen;
+    {
+        const QSignalBlocker quiet(setlistChoice);
+        setlistChoice->clear();
+        for (const std::string& name : setlists_.Names()) {
+            setlistChoice->addItem(Q(name));
+        }
+        setlistChoice->setCurrentIndex(
+            std::max(0, static_cast<int>(setlistChoice->findText(Q(keep)))));
+        if (setlistChoice->count() == 0) {
+            setlistChoice->setCurrentIndex(-1);
+        }
+    }
+    FillSetlist();
+}
+
+void LibraryPanel::FillSetlist() {
+    const QSignalBlocker quiet(setlist->model());
+    setlist->clear();
+    const std::string name = ChosenSetlist();
+    gigButton->setEnabled(!name.empty());
+    if (name.empty()) {
+        return;
+    }
+    const Result<Setlist> chosen = setlists_.Load(name);
+    if (!chosen) {
+        new QListWidgetItem(Q(chosen.reason), setlist);
+        return;
+    }
+    int number = 0;
+    for (const std::string& path : chosen.value.presets) {
+        const Result<const LibraryEntry*> entry = library_.Resolve(path);
+        const std::string shown =
+            entry ? (entry.value->bank.empty() ? "" : entry.value->bank + " / ") + entry.value->name
+                  : path + " (missing)";
+        auto* item = new QListWidgetItem(Q(std::to_string(++number) + ". " + shown), setlist);
+        item->setData(Qt::UserRole, Q(path));
+    }
+}
+
+void LibraryPanel::KeepSetlistOrder() {
+    Setlist order{ChosenSetlist(), {}};
+    for (int row = 0; row < setlist->count(); ++row) {
+        order.presets.push_back(setlist->item(row)->data(Qt::UserRole).toString().toStdString());
+    }
+    if (const Result<> kept = setlists_.Save(order); !kept) {
+        dialogs_.ShowMessage(kept.reason);
+    }
+    FillSetlist();
+}
+
+void LibraryPanel::AddToSetlist(const std::string& name, const std::string& path, int at) {
+    const Result<> added = setlists_.Add(
+        name, path, at < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(at)));
+    if (!added) {
+        dialogs_.ShowMessage(added.reason);
+    }
+    FillSetlists(name);
+}
+
+std::string LibraryPanel::NewSetlist() {
+    const std::optional<std::string> name = dialogs_.AskText("Name of the new setlist:", {});
+    if (!name || name->empty()) {
+        return {};
+    }
+    if (const Result<> made = setlists_.Create(*name); !made) {
+        dialogs_.ShowMessage(made.reason);
+        return {};
+    }
+    FillSetlists(*name);
+    return *name;
+}
+
+void LibraryPanel::StartGig() {
+    const Result<Setlist> chosen = setlists_.Load(ChosenSetlist());
+    if (!chosen) {
+        dialogs_.ShowMessage(chosen.reason);
+        return;
+    }
+    if (!gigView) {
+        gigView = std::make_unique<GigView>(
+            library_, GigView::Actions{.load =
+                                           [this](const std::string& path) {
+                                               if (const Result<const LibraryEntry*> entry =
+                                                       library_.Resolve(path)) {
+                                                   Load(library_.FullPath(*entry.value));
+                                               }
+                                           },
+                                       .pedal = actions_.pedal});
+    }
+    gigView->show();
+    gigView->raise();
+    gigView->activateWindow();
+    gigView->setFocus();
+    gigView->Start(chosen.value);
+}
+
+void LibraryPanel::ShowSetlistMenu(const QPoint& at) {
+    QListWidgetItem* item = setlist->itemAt(at);
+    if (item == nullptr || item->data(Qt::UserRole).isNull()) {
+        return;
+    }
+    QMenu menu(this);
+    const int row = setlist->row(item);
+    menu.addAction("&Take Out of the Setlist", this, [this, row] {
+        if (const Result<> removed =
+                setlists_.Remove(ChosenSetlist(), static_cast<std::size_t>(row));
+            !removed) {
+            dialogs_.ShowMessage(removed.reason);
+        }
+        FillSetlist();
+    });
+    menu.exec(setlist->viewport()->mapToGlobal(at));
 }
 
 void LibraryPanel::Refresh() {
@@ -232,10 +433,16 @@ void LibraryPanel::ShowPreview() {
 
 void LibraryPanel::LoadChosen() {
     const Result<const LibraryEntry*> entry = library_.Resolve(Chosen());
-    if (Chosen().empty() || !entry || !actions_.load) {
+    if (!Chosen().empty() && entry) {
+        Load(library_.FullPath(*entry.value));
+    }
+}
+
+void LibraryPanel::Load(const std::filesystem::path& file) {
+    if (!actions_.load) {
         return;
     }
-    pending_ = library_.FullPath(*entry.value);
+    pending_ = file;
     // A load already running takes the newest choice when it ends; none interleaves.
     if (loading_) {
         return;
@@ -258,6 +465,33 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == setlist && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && setlist->currentRow() >= 0) {
+        setlists_.Remove(ChosenSetlist(), static_cast<std::size_t>(setlist->currentRow()));
+        FillSetlist();
+        return true;
+    }
+    // A preset dragged from the list above goes into the setlist where it is dropped; a drag
+    // inside the setlist is the list's own (reordering).
+    if (watched == setlist->viewport() &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() != list) {
+            return false;
+        }
+        if (ChosenSetlist().empty()) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (event->type() == QEvent::Drop && !Chosen().empty()) {
+            const QListWidgetItem* under = setlist->itemAt(drop->position().toPoint());
+            AddToSetlist(ChosenSetlist(), Chosen(), under == nullptr ? -1 : setlist->row(under));
+        }
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -279,6 +513,17 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
     if (!path.empty() && entry) {
         const LibraryEntry chosen = *entry.value;
         menu.addAction("&Load", this, [this] { LoadChosen(); });
+        QMenu* into = menu.addMenu("&Add to Setlist");
+        for (const std::string& name : setlists_.Names()) {
+            into->addAction(Q(name), this,
+                            [this, name, chosen] { AddToSetlist(name, chosen.path); });
+        }
+        into->addSeparator();
+        into->addAction("&New Setlist\u2026", this, [this, chosen] {
+            if (const std::string name = NewSetlist(); !name.empty()) {
+                AddToSetlist(name, chosen.path);
+            }
+        });
         menu.addAction(chosen.favourite ? "Take the &Star Away" : "&Star", this, [this, chosen] {
             Manage([&] { return library_.Star(chosen.path, !chosen.favourite).reason; });
         });

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,13 +15,18 @@ class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QToolButton;
 class QTimer;
 class QTreeWidget;
 
 namespace corvid {
 
 class Dialogs;
+class GigView;
 class PresetLibrary;
+class SetlistStore;
+struct PedalState;
 
 // The preset library as a list: search as you type, order, favourites, the chosen preset's
 // values beside the editor's, and loading (Enter, a double click, or the arrows while
@@ -33,12 +39,17 @@ public:
         std::function<bool(const std::filesystem::path&)> load;
         // The editor's values now, for the preview.
         std::function<PresetValues()> editorValues;
+        // The pedal as the editor holds it, for the Gig view's controls.
+        std::function<const PedalState&()> pedal;
     };
 
-    LibraryPanel(PresetLibrary& library, Dialogs& dialogs, QWidget* parent = nullptr);
+    LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialogs& dialogs,
+                 QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
     void FormCreate(Actions actions);
+    // Narrow by default: the dock shares the window's width with the pedal bar.
+    QSize sizeHint() const override;
     // Reads the folder again, keeping the chosen preset; says a damaged sidecar once.
     void Refresh();
     // The path inside the Preset folder of the chosen preset; empty when none is.
@@ -46,6 +57,13 @@ public:
     void Choose(const std::string& path);
     // Loads the chosen preset (a load already running takes it next: the latest wins).
     void LoadChosen();
+    // Adds a library preset to a setlist (at `at`, or the end) and shows that setlist.
+    void AddToSetlist(const std::string& setlist, const std::string& path, int at = -1);
+    // Asks for a name and makes an empty setlist; its name, empty when none was made.
+    std::string NewSetlist();
+    // The chosen setlist in the Gig view, from its first preset.
+    void StartGig();
+    std::string ChosenSetlist() const;
 
     QLineEdit* search;
     QComboBox* order;
@@ -54,6 +72,11 @@ public:
     QTreeWidget* list;
     QTreeWidget* preview;
     QLabel* emptyState;
+    QComboBox* setlistChoice;
+    QListWidget* setlist;
+    QToolButton* newSetlist;
+    QToolButton* gigButton;
+    std::unique_ptr<GigView> gigView;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,16 +85,25 @@ private:
     void Fill();
     void ShowPreview();
     void ShowMenu(const QPoint& at);
+    void ShowSetlistMenu(const QPoint& at);
+    void FillSetlists(const std::string& chosen);
+    void FillSetlist();
+    // Keeps the setlist's order as the list shows it after a drag.
+    void KeepSetlistOrder();
+    // Loads a preset file; a load already running takes the newest when it ends.
+    void Load(const std::filesystem::path& file);
     // Watches the Preset folder and every bank for files coming and going.
     void Watch();
     void Manage(const std::function<std::string()>& change);
 
     PresetLibrary& library_;
+    SetlistStore& setlists_;
     Dialogs& dialogs_;
     Actions actions_;
     QFileSystemWatcher* watcher_;
     QTimer* settle_;
     bool loading_ = false;
+    bool auditionQueued_ = false;
     std::optional<std::filesystem::path> pending_;
 };
 

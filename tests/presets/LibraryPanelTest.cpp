@@ -1,0 +1,250 @@
+#include "presets/LibraryPanel.h"
+#include "app/StudioWindow.h"
+#include "presets/GigView.h"
+#include "presets/PresetLibrary.h"
+#include "presets/Presets.h"
+#include "presets/Setlists.h"
+#include "support/Fixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvid::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Input Level of the n-th test preset: each preset tells itself apart by it.
+constexpr std::uint32_t Level(int n) {
+    return 0x00100000u * static_cast<std::uint32_t>(n + 1);
+}
+
+fs::path PresetFolder(const TestEditor& t) {
+    return fs::path(t.Documents()) / "KALVO" / "Corvid MK3" / "Preset";
+}
+
+void SavePreset(const fs::path& file, int n) {
+    ParameterSet parameters;
+    parameters.Value(slot::InputLevel) = Level(n);
+    parameters.Value(slot::Dry) = 0x00300000u;
+    std::string error;
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(WritePresetBytes(file, BuildPresetText(parameters), error)) << error;
+}
+
+// Studio against the emulated pedal, with the presets named in the library.
+void WithPresets(TestEditor& t, const std::vector<std::string>& paths) {
+    t.layout = Layout::Studio;
+    for (std::size_t n = 0; n < paths.size(); ++n) {
+        SavePreset(PresetFolder(t) / paths[n], static_cast<int>(n));
+    }
+}
+
+std::vector<std::string> Rows(const QTreeWidget& list) {
+    std::vector<std::string> rows;
+    for (int n = 0; n < list.topLevelItemCount(); ++n) {
+        rows.push_back(list.topLevelItem(n)->text(0).toStdString());
+    }
+    return rows;
+}
+
+std::uint32_t PedalInputLevel(TestEditor& t) {
+    return t.pedal().state.dsp[t.core().state().parameters.Address(slot::InputLevel)];
+}
+
+// The Input Level values the pedal was sent, in order (a DSP write is 7 bytes: 01, the address,
+// the value).
+std::vector<std::uint32_t> InputLevelWrites(TestEditor& t) {
+    const std::vector<std::uint8_t> bytes = t.pedal().ReceivedBytes();
+    const std::uint16_t address = t.core().state().parameters.Address(slot::InputLevel);
+    std::vector<std::uint32_t> values;
+    for (std::size_t at = 0; at + 7 <= bytes.size(); ++at) {
+        if (bytes[at] == 0x01 && bytes[at + 1] == (address >> 8) &&
+            bytes[at + 2] == (address & 0xFF)) {
+            values.push_back(static_cast<std::uint32_t>(bytes[at + 3]) << 24 |
+                             static_cast<std::uint32_t>(bytes[at + 4]) << 16 |
+                             static_cast<std::uint32_t>(bytes[at + 5]) << 8 | bytes[at + 6]);
+            at += 6;
+        }
+    }
+    return values;
+}
+
+// Studio's dock holds the library: three letters find a preset by name, bank or tag; choosing
+// one shows its values beside the editor's; Enter loads it as one undo step.
+TEST(LibraryPanel, FindsPreviewsAndLoadsAPresetAsOneStep) {
+    TestEditor t([](TestEditor& e) {
+        WithPresets(e, {"Bass/Deep Sub.txt", "Bass/Growl.txt", "Lead/Fuzz Lead.txt", "Clean.txt"});
+    });
+    t.editor->Show();
+    LibraryPanel& panel = *t.editor->formLibrary;
+    EXPECT_EQ(t.editor->formStudio->libraryDock->widget(), &panel);
+    EXPECT_EQ(Rows(*panel.list),
+              (std::vector<std::string>{"Clean", "Deep Sub", "Fuzz Lead", "Growl"}));
+    ASSERT_TRUE(t.core().Library().Tag("Lead/Fuzz Lead.txt", {"warm"}));
+    ASSERT_TRUE(t.core().Library().Star("Clean.txt", true));
+    panel.Refresh();
+
+    struct Case {
+        const char* typed;
+        std::vector<std::string> rows;
+    };
+    for (const Case& c : {Case{"gro", {"Growl"}}, Case{"BAS", {"Deep Sub", "Growl"}},
+                          Case{"war", {"Fuzz Lead"}}, Case{"xyz", {}}}) {
+        panel.search->clear();
+        QTest::keyClicks(panel.search, c.typed);
+        EXPECT_EQ(Rows(*panel.list), c.rows) << c.typed;
+    }
+    EXPECT_TRUE(panel.emptyState->isVisibleTo(&panel));
+    EXPECT_EQ(panel.emptyState->text(), "No preset matches.");
+    panel.search->clear();
+    panel.favouritesOnly->setChecked(true);
+    EXPECT_EQ(Rows(*panel.list), (std::vector<std::string>{"\u2605 Clean"}));
+    panel.favouritesOnly->setChecked(false);
+
+    panel.Choose("Bass/Deep Sub.txt");
+    ASSERT_EQ(panel.preview->topLevelItemCount(), static_cast<int>(parameterCount));
+    const PresetValues editor = t.core().state().parameters.Values();
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        const QTreeWidgetItem* row = panel.preview->topLevelItem(static_cast<int>(slot));
+        const bool differs = row->text(0).startsWith("\u2260 ");
+        ParameterSet preset;
+        preset.Value(slot::InputLevel) = Level(0);
+        preset.Value(slot::Dry) = 0x00300000u;
+        EXPECT_EQ(differs, preset.Values()[slot] != editor[slot]) << slot;
+        EXPECT_EQ(row->text(1).toStdString(), ValueInControlTerms(slot, preset.Values()[slot]));
+    }
+
+    const std::uint32_t before = PedalInputLevel(t);
+    panel.list->setFocus();
+    QTest::keyClick(panel.list, Qt::Key_Return);
+    EXPECT_EQ(PedalInputLevel(t), Level(0));
+    EXPECT_EQ(t.core().state().parameters.Value(slot::InputLevel), Level(0));
+    // The preview now shows nothing different in Input Level.
+    EXPECT_FALSE(panel.preview->topLevelItem(slot::InputLevel)->text(0).startsWith("\u2260"));
+    ASSERT_TRUE(t.core().Undo());
+    EXPECT_EQ(PedalInputLevel(t), before);
+}
+
+// Auditioning: the arrows load at once; arrows pressed faster than the loads go out coalesce,
+// the latest wins, and no load interleaves with another.
+TEST(LibraryPanel, AuditionLoadsTheLatestChoiceAndNothingInBetween) {
+    TestEditor t([](TestEditor& e) {
+        WithPresets(e, {"A1.txt", "A2.txt", "A3.txt", "A4.txt", "A5.txt"});
+    });
+    t.editor->Show();
+    LibraryPanel& panel = *t.editor->formLibrary;
+    QApplication::setActiveWindow(t.editor->formStudio.get());
+    panel.audition->setChecked(true);
+    panel.Choose("A1.txt");
+    panel.list->setFocus();
+    ASSERT_TRUE(panel.list->hasFocus());
+
+    // One arrow, then three faster than the wire: the first goes out, of the three only the
+    // last.
+    t.pedal().ClearRecords();
+    QTest::keyClick(panel.list, Qt::Key_Down);
+    QApplication::processEvents();
+    for (int n = 0; n < 3; ++n) {
+        QTest::keyClick(panel.list, Qt::Key_Down);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(panel.Chosen(), "A5.txt");
+    // A2 went out whole, A3 and A4 never, A5 last: the pedal holds exactly the chosen file.
+    EXPECT_EQ(InputLevelWrites(t), (std::vector<std::uint32_t>{Level(1), Level(4)}));
+    EXPECT_EQ(PedalInputLevel(t), Level(4));
+    // Each load one undo step.
+    ASSERT_TRUE(t.core().Undo());
+    EXPECT_EQ(PedalInputLevel(t), Level(1));
+
+    // Without audition the arrows only choose.
+    panel.audition->setChecked(false);
+    t.pedal().ClearRecords();
+    QTest::keyClick(panel.list, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(panel.Chosen(), "A4.txt");
+    EXPECT_TRUE(t.pedal().ReceivedBytes().empty());
+}
+
+// A preset written by another program appears without a click, and goes when deleted.
+TEST(LibraryPanel, FollowsTheFolderOnDisk) {
+    TestEditor t([](TestEditor& e) { WithPresets(e, {"Bank/One.txt"}); });
+    t.editor->Show();
+    LibraryPanel& panel = *t.editor->formLibrary;
+    ASSERT_EQ(panel.list->topLevelItemCount(), 1);
+    SavePreset(PresetFolder(t) / "Bank" / "Two.txt", 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.list->topLevelItemCount() == 2; }, 5000));
+    fs::remove(PresetFolder(t) / "Bank" / "One.txt");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.list->topLevelItemCount() == 1; }, 5000));
+    EXPECT_EQ(Rows(*panel.list), (std::vector<std::string>{"Two"}));
+}
+
+// A setlist built by Add to Setlist and reordered by a drag; the Gig view steps through it with
+// Space, Page Down and Page Up, loading each; the gig sheet is printed from the File menu.
+TEST(LibraryPanel, ASetlistIsSteppedThroughOnStageAndPrinted) {
+    TestEditor t([](TestEditor& e) {
+        WithPresets(e, {"Set/Opener.txt", "Set/Middle.txt", "Set/Closer.txt"});
+        e.dialogs.texts = {"Friday"};
+    });
+    t.editor->Show();
+    LibraryPanel& panel = *t.editor->formLibrary;
+    EXPECT_FALSE(panel.gigButton->isEnabled());
+    ASSERT_EQ(panel.NewSetlist(), "Friday");
+    for (const char* path : {"Set/Closer.txt", "Set/Opener.txt", "Set/Middle.txt"}) {
+        panel.AddToSetlist("Friday", path);
+    }
+    // The drag: Closer from the top to the end.
+    ASSERT_TRUE(panel.setlist->model()->moveRow({}, 0, {}, 3));
+    EXPECT_EQ(t.core().Setlists().Load("Friday").value.presets,
+              (std::vector<std::string>{"Set/Opener.txt", "Set/Middle.txt", "Set/Closer.txt"}));
+    EXPECT_EQ(panel.setlist->item(0)->text(), "1. Set / Opener");
+
+    panel.StartGig();
+    GigView& gig = *panel.gigView;
+    EXPECT_EQ(gig.current->text(), "Set / Opener");
+    EXPECT_EQ(gig.next->text(), "Next: Set / Middle");
+    EXPECT_EQ(PedalInputLevel(t), Level(0));
+    struct Step {
+        Qt::Key key;
+        const char* current;
+        std::uint32_t level;
+    };
+    for (const Step& step : {Step{Qt::Key_Space, "Set / Middle", Level(1)},
+                             Step{Qt::Key_PageDown, "Set / Closer", Level(2)},
+                             Step{Qt::Key_Space, "Set / Closer", Level(2)},
+                             Step{Qt::Key_PageUp, "Set / Middle", Level(1)}}) {
+        QTest::keyClick(&gig, step.key);
+        EXPECT_EQ(gig.current->text().toStdString(), step.current);
+        EXPECT_EQ(PedalInputLevel(t), step.level) << step.current;
+    }
+    EXPECT_EQ(gig.position->text(), "2 of 3");
+
+    const fs::path pdf = fs::path(t.Documents()) / "friday.pdf";
+    t.dialogs.fileNames = {pdf};
+    t.dialogs.choices = {0};
+    t.editor->menuExportGigSheet->trigger();
+    EXPECT_EQ(t.dialogs.offered.back().front(), "Setlist: Friday");
+    QFile written(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+} // namespace
+} // namespace corvid::testing
