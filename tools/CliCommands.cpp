@@ -200,6 +200,9 @@ QJsonArray Strings(const std::vector<std::string>& lines) {
 struct Offer {
     std::vector<std::string> words;
     bool files = false;
+    // Names asked of `corvid-cli library names KIND` as the word is completed (they change
+    // with the files): "presets", "banks", "tags" or "setlists".
+    std::string names = {};
 };
 
 struct Grammar {
@@ -243,6 +246,10 @@ struct Grammar {
 };
 
 const Offer kFiles{{}, true};
+const Offer kPresetNames{{}, false, "presets"};
+const Offer kBankNames{{}, false, "banks"};
+const Offer kTagNames{{}, false, "tags"};
+const Offer kSetlistNames{{}, false, "setlists"};
 
 // The parameters by slot with what each takes, for set --help.
 std::string ParameterList() {
@@ -916,7 +923,7 @@ std::vector<Command> MakeTable() {
                  CLI::App& load = g.Verb(sub, "load", "FILE's values into the pedal");
                  g.Word(load, "FILE", a.file,
                         "a preset file, a preset of the library by name, or - for standard input",
-                        true, kFiles);
+                        true, Offer{{}, true, "presets"});
              },
          .prepare = [](Context& context, PresetArguments& a) -> std::optional<Outcome> {
              if (a.save) {
@@ -1428,10 +1435,11 @@ std::vector<Command> MakeTable() {
                  CLI::App& remove = g.Verb(sub, "remove", "take PRESET out of NAME", &a.verb);
                  CLI::App& sheet = g.Verb(sub, "sheet", "print NAME's gig sheet to a PDF", &a.verb);
                  for (CLI::App* verb : {&show, &create, &add, &remove, &sheet}) {
-                     g.Word(*verb, "NAME", a.name, "a setlist's name", true);
+                     g.Word(*verb, "NAME", a.name, "a setlist's name", true,
+                            verb == &create ? Offer{} : kSetlistNames);
                  }
                  for (CLI::App* verb : {&add, &remove}) {
-                     g.Word(*verb, "PRESET", a.preset, "a preset's name", true);
+                     g.Word(*verb, "PRESET", a.preset, "a preset's name", true, kPresetNames);
                  }
                  g.Valued(add, "--at", a.at, "its position, from 1 (default: the end)", "N");
                  g.Valued(sheet, "-o,--output", a.file, "the PDF to write", "FILE", kFiles)
@@ -1556,9 +1564,10 @@ std::vector<Command> MakeTable() {
                  CLI::App& find = g.Verb(sub, "find", "the presets that hold TEXT", &a.verb);
                  g.Word(find, "TEXT", a.text, "part of a name, a bank or a tag", true);
                  for (CLI::App* lists : {&sub, &list, &find}) {
-                     lists->add_option("--bank", a.bank, "only this bank")->type_name("BANK");
-                     lists->add_option("--tag", a.tag, "only presets with this tag")
-                         ->type_name("TAG");
+                     g.offers[lists->add_option("--bank", a.bank, "only this bank")
+                                  ->type_name("BANK")] = kBankNames;
+                     g.Valued(*lists, "--tag", a.tag, "only presets with this tag", "TAG",
+                              kTagNames);
                      lists->add_flag("--favourites", a.favourites, "only the starred ones");
                      lists->add_flag("--newest", a.newest, "newest first");
                  }
@@ -1567,8 +1576,10 @@ std::vector<Command> MakeTable() {
                                               std::string(verb) == "tag" ? "add tags to PRESET"
                                                                          : "take tags from PRESET",
                                               &a.verb);
-                     g.Word(marks, "PRESET", a.preset, "a preset's name", true);
-                     marks.add_option("TAG", a.tags, "one tag or more")->required()->type_name("");
+                     g.Word(marks, "PRESET", a.preset, "a preset's name", true, kPresetNames);
+                     g.offers[marks.add_option("TAG", a.tags, "one tag or more")
+                                  ->required()
+                                  ->type_name("")] = kTagNames;
                  }
                  for (const char* verb : {"star", "unstar"}) {
                      CLI::App& star =
@@ -1576,14 +1587,44 @@ std::vector<Command> MakeTable() {
                                 std::string(verb) == "star" ? "mark PRESET a favourite"
                                                             : "take PRESET's star away",
                                 &a.verb);
-                     g.Word(star, "PRESET", a.preset, "a preset's name", true);
+                     g.Word(star, "PRESET", a.preset, "a preset's name", true, kPresetNames);
                  }
+                 CLI::App& names =
+                     g.Verb(sub, "names", "the names a shell completes, one a line", &a.verb);
+                 g.Word(names, "KIND", a.text, "presets, banks, tags or setlists", true,
+                        Offer{{"presets", "banks", "tags", "setlists"}})
+                     ->check(CLI::IsMember({"presets", "banks", "tags", "setlists"}));
              },
          .run =
              [](Context& context, LibraryArguments& a) {
                  PresetLibrary& library = context.session().Library();
                  const std::string notice = library.Refresh();
                  std::string text = notice.empty() ? std::string() : notice + "\n";
+                 if (a.verb == "names") {
+                     std::vector<std::string> names;
+                     if (a.text == "presets") {
+                         std::map<std::string, int> seen;
+                         for (const LibraryEntry& entry : library.Entries()) {
+                             ++seen[Lower(entry.name)];
+                         }
+                         // A name two banks share is offered with its bank.
+                         for (const LibraryEntry& entry : library.Entries()) {
+                             names.push_back(seen[Lower(entry.name)] > 1 && !entry.bank.empty()
+                                                 ? entry.bank + "/" + entry.name
+                                                 : entry.name);
+                         }
+                     } else if (a.text == "banks") {
+                         names = library.Banks();
+                     } else if (a.text == "tags") {
+                         names = library.Tags();
+                     } else {
+                         names = context.session().Setlists().Names();
+                     }
+                     for (const std::string& name : names) {
+                         text += name + "\n";
+                     }
+                     return Done(QJsonObject{{"names", Strings(names)}}, text);
+                 }
                  if (a.verb == "list" || a.verb == "find") {
                      const std::vector<const LibraryEntry*> found =
                          library.Find({.text = a.text,
@@ -2010,9 +2051,15 @@ std::string Bash(const Grammar& g) {
     valued.erase(std::unique(valued.begin(), valued.end()), valued.end());
     std::string out =
         "# bash completion for corvid-cli (corvid-cli completion bash)   -*- shell-script -*-\n\n"
+        "# The library's names of a kind (presets, banks, tags, setlists), one a line.\n"
+        "_corvid_cli_names() {\n"
+        "    local IFS=$'\\n'\n"
+        "    COMPREPLY+=($(compgen -W \"$(corvid-cli library names \"$1\" 2>/dev/null)\" -- "
+        "\"$cur\"))\n"
+        "}\n\n"
         "_corvid_cli() {\n"
         "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
-        "    local key=\"\" position=0 i word words=\"\" files=\"\"\n"
+        "    local key=\"\" position=0 i word words=\"\" files=\"\" names=\"\"\n"
         "    # The options that take a value, with what they offer.\n"
         "    case $prev in\n";
     std::set<std::string> said;
@@ -2020,9 +2067,11 @@ std::string Bash(const Grammar& g) {
         for (const CLI::Option* option : level.options) {
             const Offer& offer = g.offers.count(option) ? g.offers.at(option) : Offer{};
             if (option->get_expected_min() > 0 && said.insert(Joined(Names(*option))).second) {
-                out += "    " + Joined(Names(*option), " | ") + ")\n        " +
-                       (offer.files ? "COMPREPLY=($(compgen -f -- \"$cur\"))\n        " : "") +
-                       "return ;;\n";
+                out +=
+                    "    " + Joined(Names(*option), " | ") + ")\n        " +
+                    (offer.files ? "COMPREPLY=($(compgen -f -- \"$cur\"))\n        " : "") +
+                    (offer.names.empty() ? "" : "_corvid_cli_names " + offer.names + "\n        ") +
+                    "return ;;\n";
             }
         }
     }
@@ -2088,19 +2137,22 @@ std::string Bash(const Grammar& g) {
         for (std::size_t at = 0; at < level.words.size(); ++at) {
             const Offer& offer =
                 g.offers.count(level.words[at]) ? g.offers.at(level.words[at]) : Offer{};
-            if (offer.words.empty() && !offer.files) {
+            if (offer.words.empty() && !offer.files && offer.names.empty()) {
                 continue;
             }
             // A word taken many times ("note-cut A2 B2") is offered at every place after.
             const std::string place =
                 level.words[at]->get_expected_max() > 1 ? "\"*" : std::to_string(at) + "\"";
             out += "    \"" + level.key + ":" + place + ") words=\"" + Joined(offer.words) + "\"" +
-                   (offer.files ? " files=1" : "") + " ;;\n";
+                   (offer.files ? " files=1" : "") +
+                   (offer.names.empty() ? "" : " names=" + offer.names) + " ;;\n";
         }
     }
     out += "    esac\n"
            "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
            "    [ -n \"$files\" ] && COMPREPLY+=($(compgen -f -- \"$cur\"))\n"
+           "    [ -n \"$names\" ] && _corvid_cli_names \"$names\"\n"
+           "    return 0\n"
            "}\n"
            "complete -o filenames -F _corvid_cli corvid-cli\n";
     return out;
@@ -2119,12 +2171,21 @@ std::string Zsh(const Grammar& g) {
     const std::vector<Level> levels = Levels(g.app);
     const auto offered = [&g](const CLI::Option* option) {
         const Offer& offer = g.offers.count(option) ? g.offers.at(option) : Offer{};
+        if (!offer.names.empty()) {
+            return "{_corvid_cli_names " + offer.names + (offer.files ? "; _files}" : "}");
+        }
         return offer.files && offer.words.empty()
                    ? std::string("_files")
                    : "(" + Joined(offer.words) + ")" + (offer.files ? "' '*:file:_files" : "");
     };
     std::string out = "#compdef corvid-cli\n"
-                      "# zsh completion for corvid-cli (corvid-cli completion zsh).\n\n";
+                      "# zsh completion for corvid-cli (corvid-cli completion zsh).\n\n"
+                      "# The library's names of a kind (presets, banks, tags, setlists).\n"
+                      "_corvid_cli_names() {\n"
+                      "    local -a names\n"
+                      "    names=(${(f)\"$(corvid-cli library names $1 2>/dev/null)\"})\n"
+                      "    compadd -a names\n"
+                      "}\n\n";
     for (const Level& level : levels) {
         std::string name = "_corvid_cli" + (level.key.empty() ? "" : "_" + level.key);
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -2191,6 +2252,9 @@ std::string Fish(const Grammar& g) {
             if (option->get_expected_min() > 0) {
                 line += offer.files ? " -r -F" : " -x";
             }
+            if (!offer.names.empty()) {
+                line += " -a '(corvid-cli library names " + offer.names + " 2>/dev/null)'";
+            }
             out += line + " -d '" + Quoted(option->get_description()) + "'\n";
         }
         for (const CLI::App* verb : level.verbs) {
@@ -2202,6 +2266,9 @@ std::string Fish(const Grammar& g) {
             if (!offer.words.empty() || offer.files) {
                 out += head + (offer.words.empty() ? "" : " -a '" + Joined(offer.words) + "'") +
                        (offer.files ? " -F" : "") + "\n";
+            }
+            if (!offer.names.empty()) {
+                out += head + " -a '(corvid-cli library names " + offer.names + " 2>/dev/null)'\n";
             }
         }
     }

@@ -15,6 +15,11 @@
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
 #include "preferences/Look.h"
+#include "presets/GigView.h"
+#include "presets/LibraryPanel.h"
+#include "presets/PresetLibrary.h"
+#include "presets/Presets.h"
+#include "presets/Setlists.h"
 #include "presets/TformCompare.h"
 #include "presets/TformHistory.h"
 #include "tunings/TformNoteTrackingFilter.h"
@@ -165,6 +170,34 @@ int main(int argc, char* argv[]) {
         1,          10,         0x00400000, pitchRatioTable[19], 0x00280000,  0,  1};
     driver.pedal.state.tuning = 1;
     QTemporaryDir documents;
+    // A small library in two banks with a tag, a star and a setlist, so its dock is not empty.
+    const std::filesystem::path presets =
+        std::filesystem::path(documents.path().toStdString()) / "KALVO" / "Corvid MK3" / "Preset";
+    const std::vector<std::string> library = {"Bass/Deep Sub.txt",    "Bass/Growl.txt",
+                                              "Bass/Round Floor.txt", "Lead/Fuzz Octave.txt",
+                                              "Lead/Glass.txt",       "Clean Double.txt"};
+    for (std::size_t n = 0; n < library.size(); ++n) {
+        ParameterSet preset;
+        for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+            preset.Value(slot) = driver.pedal.state.values[slot];
+        }
+        preset.Value(slot::InputLevel) = 0x00100000u * static_cast<std::uint32_t>(n + 2);
+        preset.Value(slot::Dry) = 0x00080000u * static_cast<std::uint32_t>(n + 4);
+        std::string error;
+        std::filesystem::create_directories((presets / library[n]).parent_path());
+        WritePresetBytes(presets / library[n], BuildPresetText(preset), error);
+    }
+    {
+        PresetLibrary marks(presets);
+        marks.Refresh();
+        marks.Tag("Bass/Deep Sub.txt", {"dub", "warm"});
+        marks.Star("Lead/Glass.txt", true);
+        SetlistStore setlists(presets.parent_path() / "Setlists");
+        setlists.Create("Friday Set");
+        for (const char* preset : {"Clean Double.txt", "Bass/Growl.txt", "Lead/Fuzz Octave.txt"}) {
+            setlists.Add("Friday Set", preset);
+        }
+    }
     Editor editor({.driver = driver,
                    .clock = clock,
                    .dialogs = dialogs,
@@ -225,6 +258,17 @@ int main(int argc, char* argv[]) {
          [&]() -> QWidget& {
              main.btnGetFXInfo->click();
              return *editor.formFXInfo;
+         }},
+        {"library",
+         [&]() -> QWidget& {
+             editor.menuPresetLibrary->trigger();
+             editor.formLibrary->Choose("Bass/Deep Sub.txt");
+             return *editor.formLibrary;
+         }},
+        {"gig-view",
+         [&]() -> QWidget& {
+             editor.formLibrary->StartGig();
+             return *editor.formLibrary->gigView;
          }},
         {"console",
          [&]() -> QWidget& {

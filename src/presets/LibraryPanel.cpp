@@ -78,7 +78,8 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialo
     preview = new QTreeWidget;
     preview->setObjectName("libraryPreview");
     preview->setAccessibleName("The chosen preset's values");
-    preview->setHeaderLabels({"Parameter", "Preset", "Editor"});
+    // Two columns fit the narrow dock; what the editor holds is each changed row's tooltip.
+    preview->setHeaderLabels({"Parameter", "Preset"});
     preview->setRootIsDecorated(false);
     preview->setSelectionMode(QAbstractItemView::NoSelection);
 
@@ -138,7 +139,7 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialo
     parts->addWidget(preview);
     parts->addWidget(setlistBox);
     parts->setStretchFactor(0, 3);
-    parts->setStretchFactor(1, 2);
+    parts->setStretchFactor(1, 3);
     parts->setStretchFactor(2, 2);
 
     auto* column = new QVBoxLayout(this);
@@ -418,13 +419,14 @@ void LibraryPanel::ShowPreview() {
         const bool differs = (*values)[slot] != editor[slot];
         const QString name = parameterTable[slot].name;
         auto* row = new QTreeWidgetItem(preview, {differs ? "\u2260 " + name : name,
-                                                  Q(ValueInControlTerms(slot, (*values)[slot])),
-                                                  Q(ValueInControlTerms(slot, editor[slot]))});
+                                                  Q(ValueInControlTerms(slot, (*values)[slot]))});
         if (differs) {
             QFont bold = row->font(0);
             bold.setBold(true);
-            for (int column = 0; column < 3; ++column) {
+            const QString now = Q("The editor holds " + ValueInControlTerms(slot, editor[slot]));
+            for (int column = 0; column < 2; ++column) {
                 row->setFont(column, bold);
+                row->setToolTip(column, now);
             }
         }
     }

@@ -347,6 +347,49 @@ TEST(Cli, ASetlistIsBuiltAndPrintedAsAGigSheet) {
     EXPECT_EQ(page.find("Ballad"), std::string::npos);
 }
 
+// The shells complete the library's names as they are now: presets, banks, tags, setlists.
+TEST(Cli, CompletionOffersTheLibrarysNames) {
+    const QString bank = Home().filePath("Documents/KALVO/Corvid MK3/Preset/Names Bank");
+    ASSERT_TRUE(QDir().mkpath(bank));
+    Emulator pedal;
+    ASSERT_EQ(Cli({"--port", pedal.path, "preset", "save", bank + "/Warm Pad.txt"}).exitCode, 0);
+    ASSERT_EQ(Cli({"library", "tag", "Warm Pad", "ambient"}).exitCode, 0);
+    ASSERT_EQ(Cli({"setlist", "create", "Names Set"}).exitCode, 0);
+    EXPECT_EQ(Cli({"library", "names", "setlists"}).out.find("Names Set\n") != std::string::npos,
+              true);
+    EXPECT_EQ(Cli({"library", "names", "nothing"}).exitCode, 2);
+
+    const QString script = Home().filePath("completion.bash");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(Cli({"completion", "bash"}).out));
+    file.close();
+    const auto complete = [&](const QString& words) {
+        QProcess bash;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", Home().path());
+        environment.insert("PATH", QFileInfo(CORVID_CLI).path() + ":" + environment.value("PATH"));
+        bash.setProcessEnvironment(environment);
+        bash.start("bash", {"-c", "source '" + script + "'; COMP_WORDS=(" + words +
+                                      "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _corvid_cli; "
+                                      "printf '%s\\n' \"${COMPREPLY[@]}\""});
+        EXPECT_TRUE(bash.waitForFinished(20000));
+        return bash.readAllStandardOutput().toStdString();
+    };
+    struct Case {
+        const char* words;
+        const char* offered;
+    };
+    for (const Case& c : {Case{"corvid-cli library star Warm", "Warm Pad\n"},
+                          Case{"corvid-cli library --bank Names", "Names Bank\n"},
+                          Case{"corvid-cli library untag 'Warm Pad' amb", "ambient\n"},
+                          Case{"corvid-cli setlist show Names", "Names Set\n"},
+                          Case{"corvid-cli setlist add 'Names Set' War", "Warm Pad\n"},
+                          Case{"corvid-cli preset load Warm", "Warm Pad\n"}}) {
+        EXPECT_EQ(complete(c.words), c.offered) << c.words;
+    }
+}
+
 // "-" is standard output for what a command writes and standard input for what it reads.
 TEST(Cli, DashIsStandardInputAndOutput) {
     Emulator pedal;
