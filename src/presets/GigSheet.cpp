@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace corvid {
 
 namespace {
@@ -51,9 +53,9 @@ Block BlockOf(const GigSheetEntry& entry, const PedalState& pedal) {
         }
     }
     if (pedal.footswitch != Origin::Unknown) {
-        block.controls.push_back(std::string("Footswitch: short press ") +
-                                 (ShortPressBypasses(pedal.footswitchMode) ? "bypass" : "preset") +
-                                 ", long press " +
+        block.controls.push_back(std::string("Footswitch, short press: ") +
+                                 (ShortPressBypasses(pedal.footswitchMode) ? "bypass" : "preset"));
+        block.controls.push_back(std::string("Footswitch, long press: ") +
                                  (LongPressBypasses(pedal.footswitchMode) ? "bypass" : "preset"));
     }
     return block;
@@ -161,9 +163,15 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
                              QString("%1. ").arg(++number) + Q(entry.name));
             y += nameHeight;
             painter.setFont(bodyFont);
-            const double column = area.width() / 2;
-            // "Name: value" set as two columns, so the values of a block line up.
-            const double valueAt = column * 0.45;
+            // The values take less room than the controls' lines.
+            const double column = area.width() * 0.42;
+            // "Name: value" set as two columns after the longest name, so the values line up.
+            double valueAt = 0;
+            for (const ParameterInfo& parameter : parameterTable) {
+                valueAt = std::max(
+                    valueAt, QFontMetricsF(bodyFont, &writer).horizontalAdvance(parameter.name));
+            }
+            valueAt += gap;
             for (std::size_t n = 0; n < block.values.size(); ++n) {
                 const QString text = Q(block.values[n]);
                 const qsizetype colon = text.indexOf(": ");
@@ -179,9 +187,9 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
                                  Qt::AlignLeft | Qt::AlignVCenter, text.mid(colon + 2));
             }
             for (std::size_t n = 0; n < block.controls.size(); ++n) {
-                painter.drawText(
-                    QRectF(area.left() + column, y + line * static_cast<double>(n), column, line),
-                    Qt::AlignLeft | Qt::AlignVCenter, Q(block.controls[n]));
+                painter.drawText(QRectF(area.left() + column, y + line * static_cast<double>(n),
+                                        area.width() - column, line),
+                                 Qt::AlignLeft | Qt::AlignVCenter, Q(block.controls[n]));
             }
             y += height - nameHeight;
         }

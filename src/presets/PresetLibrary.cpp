@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -42,6 +43,49 @@ bool IsPresetFile(const fs::path& path) {
 
 bool Contains(const std::string& haystack, const std::string& needle) {
     return Lower(haystack).find(Lower(needle)) != std::string::npos;
+}
+
+// Names as a player reads them: case aside, and a run of digits as its number ("Tone 2" before
+// "Tone 10"). The platform's collator does not do numbers everywhere (not in the C locale).
+int NameOrder(const QString& a, const QString& b) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype startA = i;
+            const qsizetype startB = j;
+            while (i < a.size() && a[i].isDigit()) {
+                ++i;
+            }
+            while (j < b.size() && b[j].isDigit()) {
+                ++j;
+            }
+            // Leading zeros aside, the longer run is the larger number.
+            const QString numberA = a.mid(startA, i - startA).remove(QRegularExpression("^0+"));
+            const QString numberB = b.mid(startB, j - startB).remove(QRegularExpression("^0+"));
+            if (numberA.size() != numberB.size()) {
+                return numberA.size() < numberB.size() ? -1 : 1;
+            }
+            if (const int order = numberA.compare(numberB); order != 0) {
+                return order;
+            }
+            continue;
+        }
+        const qsizetype endA = i;
+        const qsizetype endB = j;
+        while (i < a.size() && !a[i].isDigit()) {
+            ++i;
+        }
+        while (j < b.size() && !b[j].isDigit()) {
+            ++j;
+        }
+        const int order = QString::localeAwareCompare(a.mid(endA, i - endA).toCaseFolded(),
+                                                      b.mid(endB, j - endB).toCaseFolded());
+        if (order != 0) {
+            return order;
+        }
+    }
+    return (a.size() - i > 0) - (b.size() - j > 0);
 }
 
 // "bank/name.txt", or "name.txt" in the Preset folder itself.
@@ -135,7 +179,7 @@ std::vector<const LibraryEntry*> PresetLibrary::Find(const LibraryQuery& query) 
     } else {
         std::stable_sort(found.begin(), found.end(),
                          [](const LibraryEntry* a, const LibraryEntry* b) {
-                             return QString::localeAwareCompare(Q(a->name), Q(b->name)) < 0;
+                             return NameOrder(Q(a->name), Q(b->name)) < 0;
                          });
     }
     return found;

@@ -52,6 +52,8 @@ TEST_F(PresetLibraryTest, ListsFindsAndSortsTheFolderTree) {
     Preset("Bass/Deep Sub.txt");
     Preset("Bass/Growl.txt");
     Preset("Live/Set 1/Opener.txt");
+    Preset("Live/Song 10.txt");
+    Preset("Live/song 9.txt");
     Write(Folder() / "notes.json", "{}");
     Write(Folder() / "Bass" / "readme.md", "not a preset");
     fs::last_write_time(Folder() / "Warm.txt",
@@ -68,12 +70,15 @@ TEST_F(PresetLibraryTest, ListsFindsAndSortsTheFolderTree) {
         std::vector<std::string> found;
     };
     const std::vector<Case> cases = {
-        {"everything by name",
+        {"everything by name, numbers as numbers, case aside",
          {},
-         {"Bass/Deep Sub.txt", "Bass/Growl.txt", "Live/Set 1/Opener.txt", "Warm.txt"}},
+         {"Bass/Deep Sub.txt", "Bass/Growl.txt", "Live/Set 1/Opener.txt", "Live/song 9.txt",
+          "Live/Song 10.txt", "Warm.txt"}},
         {"three letters of a name", {.text = "sub"}, {"Bass/Deep Sub.txt"}},
         {"a bank's name", {.text = "BASS"}, {"Bass/Deep Sub.txt", "Bass/Growl.txt"}},
-        {"a tag's name", {.text = "live"}, {"Bass/Growl.txt", "Live/Set 1/Opener.txt"}},
+        {"a tag's name",
+         {.text = "live"},
+         {"Bass/Growl.txt", "Live/Set 1/Opener.txt", "Live/song 9.txt", "Live/Song 10.txt"}},
         {"one bank", {.bank = "Bass"}, {"Bass/Deep Sub.txt", "Bass/Growl.txt"}},
         {"the top folder", {.bank = ""}, {"Warm.txt"}},
         {"a tag", {.tag = "Dirty"}, {"Bass/Growl.txt"}},

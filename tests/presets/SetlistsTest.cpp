@@ -121,7 +121,8 @@ TEST(GigSheet, ABlockSaysTheValuesAndWhatTheControlsDoInThePreset) {
               (std::vector<std::string>{"Control I: Input Level, level 512/1023 here",
                                         "Control II: Not Assigned", "Control III: Not Assigned",
                                         "Control IV: Not Assigned", "Remote Footswitch: Preset",
-                                        "Footswitch: short press bypass, long press bypass"}));
+                                        "Footswitch, short press: bypass",
+                                        "Footswitch, long press: bypass"}));
     EXPECT_EQ(GigSheetBlock(sheet.presets[1], read).front().rfind("Not readable: ", 0), 0u);
 }
 

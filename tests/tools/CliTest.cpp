@@ -341,7 +341,8 @@ TEST(Cli, ASetlistIsBuiltAndPrintedAsAGigSheet) {
     const std::string page = text.readAllStandardOutput().toStdString();
     for (const char* expected :
          {"Sat Gig", "1. Gig Bank / Opener", "2. Gig Bank / Closer", "Input Level",
-          "level 512/1023", "Control I: ", "Remote Footswitch: ", "Footswitch: short press"}) {
+          "level 512/1023", "Control I: ", "Remote Footswitch: ", "Footswitch, short press: ",
+          "Footswitch, long press: "}) {
         EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
     }
     EXPECT_EQ(page.find("Ballad"), std::string::npos);
