@@ -329,6 +329,7 @@ void LibraryPanel::Refresh() {
     Watch();
     Fill();
     Choose(chosen);
+    FillSetlist();
     if (!notice.empty()) {
         dialogs_.ShowMessage(notice);
     }
@@ -497,6 +498,13 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+std::string LibraryPanel::MovePreset(const std::string& from, const Result<std::string>& moved) {
+    if (!moved) {
+        return moved.reason;
+    }
+    return setlists_.PresetMoved(from, moved.value).reason;
+}
+
 void LibraryPanel::Manage(const std::function<std::string()>& change) {
     const std::string refused = change();
     if (!refused.empty()) {
@@ -555,7 +563,8 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
         menu.addAction("&Rename\u2026", this, [this, chosen, ask] {
             if (const std::optional<std::string> name =
                     ask("New name of " + chosen.name + ":", chosen.name)) {
-                Manage([&] { return library_.Rename(chosen.path, *name).reason; });
+                Manage(
+                    [&] { return MovePreset(chosen.path, library_.Rename(chosen.path, *name)); });
             }
         });
         menu.addAction("D&uplicate", this, [this, chosen] {
@@ -565,7 +574,9 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
             if (const std::optional<std::string> bank =
                     ask("Move " + chosen.name + " to the bank (empty: the Preset folder itself):",
                         chosen.bank)) {
-                Manage([&] { return library_.MoveToBank(chosen.path, *bank).reason; });
+                Manage([&] {
+                    return MovePreset(chosen.path, library_.MoveToBank(chosen.path, *bank));
+                });
             }
         });
         menu.addAction("&Delete", this, [this, chosen] {

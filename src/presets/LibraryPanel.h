@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "link/ParameterModel.h"
 
 #include <QWidget>
@@ -95,6 +96,8 @@ private:
     // Watches the Preset folder and every bank for files coming and going.
     void Watch();
     void Manage(const std::function<std::string()>& change);
+    // After a rename or move: the setlists follow; the reason when either failed.
+    std::string MovePreset(const std::string& from, const Result<std::string>& moved);
 
     PresetLibrary& library_;
     SetlistStore& setlists_;

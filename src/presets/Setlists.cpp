@@ -153,6 +153,24 @@ Result<> SetlistStore::Move(const std::string& name, std::size_t from, std::size
     return Save(setlist.value);
 }
 
+Result<> SetlistStore::PresetMoved(const std::string& from, const std::string& to) {
+    for (const std::string& name : Names()) {
+        Result<Setlist> setlist = Load(name);
+        if (!setlist) {
+            continue;
+        }
+        std::vector<std::string>& presets = setlist.value.presets;
+        if (std::find(presets.begin(), presets.end(), from) == presets.end()) {
+            continue;
+        }
+        std::replace(presets.begin(), presets.end(), from, to);
+        if (const Result<> kept = Save(setlist.value); !kept) {
+            return kept;
+        }
+    }
+    return Result<>::Done();
+}
+
 std::optional<std::string> GigRun::Current() const {
     if (index_ >= setlist_.presets.size()) {
         return std::nullopt;

@@ -36,6 +36,8 @@ public:
     // Takes away the entry at `index` (0-based).
     Result<> Remove(const std::string& name, std::size_t index);
     Result<> Move(const std::string& name, std::size_t from, std::size_t to);
+    // A preset renamed or moved in the library: every setlist that holds it follows.
+    Result<> PresetMoved(const std::string& from, const std::string& to);
 
 private:
     std::filesystem::path FileOf(const std::string& name) const;

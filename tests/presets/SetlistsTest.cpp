@@ -51,6 +51,16 @@ TEST_F(SetlistsTest, KeepsTheOrderAddedRemovedAndMoved) {
     EXPECT_NE(text.find("\"formatVersion\": 1"), std::string::npos) << text;
 }
 
+// A preset renamed or moved in the library stays in every setlist that holds it.
+TEST_F(SetlistsTest, FollowsAPresetRenamedInTheLibrary) {
+    ASSERT_TRUE(store.Save({"One", {"a.txt", "Bass/b.txt", "a.txt"}}));
+    ASSERT_TRUE(store.Save({"Two", {"c.txt"}}));
+    ASSERT_TRUE(store.PresetMoved("a.txt", "Lead/a.txt"));
+    EXPECT_EQ(store.Load("One").value.presets,
+              (std::vector<std::string>{"Lead/a.txt", "Bass/b.txt", "Lead/a.txt"}));
+    EXPECT_EQ(store.Load("Two").value.presets, (std::vector<std::string>{"c.txt"}));
+}
+
 TEST_F(SetlistsTest, RefusesNamesThatAreNotFileNamesAndDamagedFiles) {
     for (const std::string name : {"", "  ", "../x", "a/b", "a\\b", "c:d", ".."}) {
         EXPECT_FALSE(store.Create(name)) << name;
