@@ -324,11 +324,9 @@ void LibraryPanel::ShowSetlistMenu(const QPoint& at) {
 }
 
 void LibraryPanel::Refresh() {
-    const std::string chosen = Chosen();
     const std::string notice = library_.Refresh();
     Watch();
     Fill();
-    Choose(chosen);
     FillSetlist();
     if (!notice.empty()) {
         dialogs_.ShowMessage(notice);

@@ -208,6 +208,8 @@ TEST(LibraryPanel, ASetlistIsSteppedThroughOnStageAndPrinted) {
     t.editor->Show();
     LibraryPanel& panel = *t.editor->formLibrary;
     EXPECT_FALSE(panel.gigButton->isEnabled());
+    panel.StartGig();
+    EXPECT_EQ(t.dialogs.messages.back(), "A setlist needs a name");
     ASSERT_EQ(panel.NewSetlist(), "Friday");
     for (const char* path : {"Set/Closer.txt", "Set/Opener.txt", "Set/Middle.txt"}) {
         panel.AddToSetlist("Friday", path);
@@ -237,6 +239,10 @@ TEST(LibraryPanel, ASetlistIsSteppedThroughOnStageAndPrinted) {
         EXPECT_EQ(PedalInputLevel(t), step.level) << step.current;
     }
     EXPECT_EQ(gig.position->text(), "2 of 3");
+    gig.Start({"Empty", {}});
+    EXPECT_EQ(gig.current->text(), "This setlist is empty.");
+    EXPECT_EQ(gig.position->text(), "");
+    EXPECT_EQ(gig.next->text(), "");
 
     const fs::path pdf = fs::path(t.Documents()) / "friday.pdf";
     t.dialogs.fileNames = {pdf};
