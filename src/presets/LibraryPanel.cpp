@@ -333,9 +333,23 @@ void LibraryPanel::Refresh() {
     }
 }
 
+void LibraryPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void LibraryPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    Watch();
+}
+
 void LibraryPanel::Watch() {
     if (!watcher_->directories().isEmpty()) {
         watcher_->removePaths(watcher_->directories());
+    }
+    // Watched only while shown: on Windows a watched folder cannot be deleted or renamed.
+    if (!isVisible()) {
+        return;
     }
     std::error_code error;
     std::filesystem::create_directories(library_.Folder(), error);
