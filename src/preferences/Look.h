@@ -28,7 +28,7 @@ public:
         "Platform: the system's own look",        "Night: dark grey with teal",
         "High contrast: black, white and yellow", "Workbench: warm paper and copper",
         "Stage: deep blue with sharp edges",      "Amplifier: black tolex and brass",
-        "Enclosure: olive steel and red LEDs",    "Terminal: amber on black",
+        "Enclosure: olive steel and orange LEDs",    "Terminal: amber on black",
     };
 
     Look(DataFolder& dataFolder, Dialogs& dialogs, LookView& view)

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QEvent>
 #include <QFont>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -50,9 +51,12 @@ QColor TowardLuminance(const QColor& colour, double target, bool lighter) {
     return Blend(colour, end, high);
 }
 
-// Six hues a sixth of the colour wheel apart, ordered so neighbouring strings differ most.
-constexpr std::array<QRgb, 6> kMarkerHues = {0xFF3030, 0xFFFF00, 0x00FFFF,
-                                             0xFF00FF, 0x00FF00, 0x4040FF};
+// The markers' dash patterns (dash and gap lengths in pen widths), so strings drawn in one
+// look's shades are still told apart, on the plot and in the legend.
+const std::array<QList<qreal>, 6> kMarkerDashes = {
+    QList<qreal>{4, 3},       QList<qreal>{1, 2},       QList<qreal>{8, 3},
+    QList<qreal>{4, 2, 1, 2}, QList<qreal>{8, 2, 1, 2}, QList<qreal>{2, 4},
+};
 
 } // namespace
 
@@ -76,12 +80,21 @@ ChartColours ResponseChartColours(const QPalette& palette, std::size_t markerCou
     const auto step = [dark](double luminance) {
         return dark ? 3.02 * (luminance + 0.05) - 0.05 : (luminance + 0.05) / 3.02 - 0.05;
     };
+    // The curves are the look's one accent as it is, unless it stands too close to the plot.
     const QColor highlight = palette.color(QPalette::Highlight);
     const double curve = step(background);
-    colours.curve = TowardLuminance(highlight, curve, Luminance(highlight) < curve);
+    colours.curve = ContrastRatio(highlight, colours.background) >= 3.0
+                        ? highlight
+                        : TowardLuminance(highlight, curve, dark);
+    // The markers are shades from the text colour toward the accent (a monochrome look keeps
+    // its one hue), each at least a step from the plot area; their dashes tell them apart.
     for (std::size_t i = 0; i < markerCount; ++i) {
-        colours.markers.push_back(TowardLuminance(QColor(kMarkerHues[i % kMarkerHues.size()]),
-                                                  step(Luminance(colours.curve)), dark));
+        const double t = markerCount > 1 ? 0.5 * static_cast<double>(i % kMarkerDashes.size()) /
+                                               static_cast<double>(kMarkerDashes.size() - 1)
+                                         : 0.0;
+        colours.markers.push_back(
+            TowardLuminance(Blend(colours.text, colours.curve, t), curve, dark));
+        colours.dashes.push_back(kMarkerDashes[i % kMarkerDashes.size()]);
     }
     return colours;
 }
@@ -171,7 +184,9 @@ QChart* MakeResponseChart(const QString& title,
     for (std::size_t i = 0; i < markers.size(); ++i) {
         auto* marker = new QLineSeries;
         marker->setName(markers[i].name);
-        marker->setPen(QPen(colours.markers[i], 1.5, Qt::DashLine));
+        QPen pen(colours.markers[i], 1.5, Qt::CustomDashLine);
+        pen.setDashPattern(colours.dashes[i]);
+        marker->setPen(pen);
         marker->append(markers[i].hz, bottom);
         marker->append(markers[i].hz, top);
         chart->addSeries(marker);
@@ -180,6 +195,7 @@ QChart* MakeResponseChart(const QString& title,
     }
     // The legend names the markers; the curves are told apart by the title and their notches.
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->legend()->setLabelColor(colours.text);
     chart->legend()->setFont(font);
     const QList<QLegendMarker*> legend = chart->legend()->markers();

@@ -3,6 +3,7 @@
 #include "filters/PeakingFilter.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -24,13 +25,15 @@ struct ChartMarker {
 double ContrastRatio(const QColor& a, const QColor& b);
 
 // The colours of a response plot in a look: its plot area a shade from the window's colour, the
-// text the window's, the curves in the look's highlight, and each marker its own hue; the
-// curves stand 3:1 from the plot area and every marker 3:1 from both.
+// text the window's, the curves in the look's accent (its highlight), and the markers in shades
+// between text and accent, each with its own dash pattern; curves and markers stand 3:1 from the
+// plot area.
 struct ChartColours {
     QColor background;
     QColor text;
     QColor curve;
     std::vector<QColor> markers;
+    std::vector<QList<qreal>> dashes;
 };
 ChartColours ResponseChartColours(const QPalette& palette, std::size_t markerCount);
 

@@ -17,14 +17,17 @@ namespace corvid {
 
 namespace {
 
-// A look's colour, or the palette's when the look sets none; faded while disabled.
+// A look's colour, or the palette's when the look sets none.
 QColor LookColor(const QWidget& widget, const QColor& look, QPalette::ColorRole role) {
-    if (!widget.isEnabled()) {
-        QColor faded = look.isValid() ? look : widget.palette().color(QPalette::Disabled, role);
-        faded.setAlphaF(faded.alphaF() * 0.5);
-        return faded;
-    }
     return look.isValid() ? look : widget.palette().color(QPalette::Active, role);
+}
+
+// A line that shows the value (rim, pointer, travel, a switch that is on). A fixed control
+// still shows what the pedal holds, so while disabled it is drawn in the look's disabled text
+// colour, which every look keeps readable, rather than faded out.
+QColor LineColor(const QWidget& widget, const QColor& look, QPalette::ColorRole role) {
+    return widget.isEnabled() ? LookColor(widget, look, role)
+                              : widget.palette().color(QPalette::Disabled, QPalette::WindowText);
 }
 
 } // namespace
@@ -127,14 +130,14 @@ void RotaryDial::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF knob = QRectF(rect()).adjusted(4, 4, -4, -4);
-    painter.setPen(QPen(LookColor(*this, rimColor_, QPalette::Dark), rimWidth_));
+    painter.setPen(QPen(LineColor(*this, rimColor_, QPalette::Dark), rimWidth_));
     painter.setBrush(LookColor(*this, knobColor_, QPalette::Button));
     painter.drawEllipse(knob);
 
     if (arcColor_.alpha() > 0) {
         // From the resting point clockwise to the knob (Qt's arcs run counter-clockwise).
         const int swept = std::clamp(DialAngleToPosition(angle_), 0, kTravel);
-        painter.setPen(QPen(LookColor(*this, arcColor_, QPalette::Highlight), 2.5, Qt::SolidLine,
+        painter.setPen(QPen(LineColor(*this, arcColor_, QPalette::Highlight), 2.5, Qt::SolidLine,
                             Qt::FlatCap));
         painter.setBrush(Qt::NoBrush);
         painter.drawArc(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), kMinimum * 16, -swept * 16);
@@ -145,7 +148,7 @@ void RotaryDial::paintEvent(QPaintEvent* /*event*/) {
     const double reach = knob.width() / 2.0 - 2.0;
     const QPointF tip(centre.x() + reach * std::cos(radians),
                       centre.y() - reach * std::sin(radians));
-    painter.setPen(QPen(LookColor(*this, pointerColor_, QPalette::ButtonText), 2.5, Qt::SolidLine,
+    painter.setPen(QPen(LineColor(*this, pointerColor_, QPalette::ButtonText), 2.5, Qt::SolidLine,
                         Qt::RoundCap));
     painter.drawLine(centre, tip);
 
@@ -173,8 +176,8 @@ void OnOffSwitch::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     const qreal radius = cornerRadius_ < 0 ? track.height() / 2 : cornerRadius_;
-    painter.setPen(QPen(LookColor(*this, rimColor_, QPalette::Dark), 1));
-    painter.setBrush(on_ ? LookColor(*this, onColor_, QPalette::Highlight)
+    painter.setPen(QPen(LineColor(*this, rimColor_, QPalette::Dark), 1));
+    painter.setBrush(on_ ? LineColor(*this, onColor_, QPalette::Highlight)
                          : LookColor(*this, offColor_, QPalette::Button));
     painter.drawRoundedRect(track, radius, radius);
     const double d = track.height() - 4;

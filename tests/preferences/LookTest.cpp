@@ -126,6 +126,17 @@ TEST(Look, EveryStyleSheetParses) {
     EXPECT_FALSE(Look::StyleSheet(Look::styleCount));
 }
 
+// Every colour a property gives: a plain colour or each stop of a gradient.
+std::vector<QColor> Colours(const std::string& value) {
+    std::vector<QColor> colours;
+    static const QRegularExpression hex("#[0-9A-Fa-f]{6}");
+    auto match = hex.globalMatch(QString::fromStdString(value));
+    while (match.hasNext()) {
+        colours.emplace_back(match.next().captured());
+    }
+    return colours;
+}
+
 using Rules = std::vector<std::pair<QString, std::map<std::string, std::string>>>;
 
 // A look's rules in order: each selector list with its properties, comments left out.
@@ -236,22 +247,19 @@ TEST(Look, EveryDesignedLookDrawsEveryKindOfControl) {
         const auto dotted = rule("QRadioButton::indicator:checked");
         ASSERT_TRUE(ticked && dotted) << n;
         const QString tick = QString(":/styles/tick_%1.png").arg(n);
-        const QString dot = QString(":/styles/dot_%1.png").arg(n);
         EXPECT_EQ(ticked->at("image"), "url(" + tick.toStdString() + ")") << n;
-        EXPECT_EQ(dotted->at("image"), "url(" + dot.toStdString() + ")") << n;
-        EXPECT_TRUE(QFile::exists(tick) && QFile::exists(dot)) << n;
+        EXPECT_TRUE(QFile::exists(tick)) << n;
+        // The dot is a centred gradient in the accent, so it is drawn round at every scale
+        // rather than a picture scaled into a blocky square.
+        EXPECT_FALSE(dotted->contains("image")) << n;
+        const std::string dotFill = dotted->at("background-color");
+        EXPECT_EQ(dotFill.rfind("qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,", 0),
+                  0u)
+            << n;
+        EXPECT_EQ(Colours(dotFill).front(),
+                  QColor(QString::fromStdString(rule("QWidget")->at("selection-background-color"))))
+            << n;
     }
-}
-
-// Every colour a property gives: a plain colour or each stop of a gradient.
-std::vector<QColor> Colours(const std::string& value) {
-    std::vector<QColor> colours;
-    static const QRegularExpression hex("#[0-9A-Fa-f]{6}");
-    auto match = hex.globalMatch(QString::fromStdString(value));
-    while (match.hasNext()) {
-        colours.emplace_back(match.next().captured());
-    }
-    return colours;
 }
 
 // Every text a look colours stands out from what it is drawn on by at least 4.5:1 (WCAG AA):
@@ -315,6 +323,128 @@ TEST(Look, EveryTextMeetsTheContrastMinimum) {
             }
         }
         EXPECT_GT(checked, 10) << n;
+    }
+}
+
+// What a selector gets from a look's sheet: the rules naming it, later ones winning.
+std::map<std::string, std::string> Merged(const Rules& rules, const QString& kind) {
+    std::map<std::string, std::string> merged;
+    for (const auto& [selectors, properties] : rules) {
+        for (const QString& selector : selectors.split(',')) {
+            if (selector.trimmed() == kind) {
+                for (const auto& [name, value] : properties) {
+                    merged[name] = value;
+                }
+            }
+        }
+    }
+    return merged;
+}
+
+// The colours a rule draws its edge in (a border, or one side of it).
+std::vector<QColor> EdgeColours(const std::map<std::string, std::string>& properties) {
+    if (properties.contains("border-color")) {
+        return Colours(properties.at("border-color"));
+    }
+    std::vector<QColor> colours;
+    for (const auto& [name, value] : properties) {
+        if (name.starts_with("border") && name != "border-radius") {
+            for (const QColor& colour : Colours(value)) {
+                colours.push_back(colour);
+            }
+        }
+    }
+    return colours;
+}
+
+std::vector<QColor> FillColours(const std::map<std::string, std::string>& properties) {
+    for (const char* name : {"background-color", "background"}) {
+        if (properties.contains(name)) {
+            return Colours(properties.at(name));
+        }
+    }
+    return {};
+}
+
+// The worst contrast of a fill (every stop of a gradient) against a colour.
+double WorstContrast(const std::vector<QColor>& fill, const QColor& against) {
+    double worst = fill.empty() ? 0.0 : 21.0;
+    for (const QColor& colour : fill) {
+        worst = std::min(worst, ContrastRatio(colour, against));
+    }
+    return worst;
+}
+
+// Every boundary that shows where a control is or what state it is in stands 3:1 from what it
+// is drawn next to (the non-text contrast of WCAG 2.1): the edge or the fill of boxes, radio
+// buttons, fields, lists, dials and switches against every surface a window puts them on; the
+// chosen row, the progress and the scroll handle against their track. Focus and selection are
+// the look's one accent, the colour the charts draw their curves in.
+TEST(Look, EveryBoundaryStandsOutFromWhatItIsOn) {
+    for (int n = 1; n < Look::styleCount; ++n) {
+        const Rules rules = ParseSheet(n);
+        const auto rule = [&](const char* kind) { return Merged(rules, kind); };
+        const auto base = rule("QWidget");
+        const QColor accent(QString::fromStdString(base.at("selection-background-color")));
+        // The surfaces controls sit on: the window, and the framed groups of the parameters.
+        std::vector<QColor> grounds = Colours(base.at("background-color"));
+        for (const char* frame : {"QFrame#frameTracking", "QGroupBox", "QTabWidget::pane"}) {
+            for (const QColor& colour : FillColours(rule(frame))) {
+                grounds.push_back(colour);
+            }
+        }
+        const auto standsOut = [&](const std::string& what, const std::vector<QColor>& edge,
+                                   const std::vector<QColor>& fill, const QColor& ground) {
+            double best = WorstContrast(fill, ground);
+            for (const QColor& colour : edge) {
+                best = std::max(best, ContrastRatio(colour, ground));
+            }
+            EXPECT_GE(best, 3.0) << "look " << n << ": " << what << " on "
+                                 << ground.name().toStdString();
+        };
+        for (const char* kind :
+             {"QCheckBox::indicator", "QRadioButton::indicator", "QCheckBox::indicator:checked",
+              "QLineEdit", "QAbstractSpinBox", "QComboBox", "QListWidget", "QPlainTextEdit"}) {
+            const auto properties = rule(kind);
+            for (const QColor& ground : grounds) {
+                standsOut(kind, EdgeColours(properties), FillColours(properties), ground);
+            }
+        }
+        const auto property = [&](const char* kind, const char* name) {
+            return QColor(QString::fromStdString(rule(kind).at(name)));
+        };
+        for (const QColor& ground : grounds) {
+            standsOut("the dial's ring", {property("corvid--RotaryDial", "qproperty-rimColor")},
+                      {property("corvid--RotaryDial", "qproperty-knobColor")}, ground);
+            standsOut("the switch's track", {property("corvid--OnOffSwitch", "qproperty-rimColor")},
+                      {property("corvid--OnOffSwitch", "qproperty-offColor")}, ground);
+            standsOut("focus", {accent}, {}, ground);
+        }
+        standsOut("the dial's pointer", {property("corvid--RotaryDial", "qproperty-pointerColor")},
+                  {}, property("corvid--RotaryDial", "qproperty-knobColor"));
+        standsOut("a switch that is on", {property("corvid--OnOffSwitch", "qproperty-onColor")}, {},
+                  property("corvid--OnOffSwitch", "qproperty-offColor"));
+        for (const char* list : {"QListWidget", "QComboBox QAbstractItemView"}) {
+            for (const QColor& ground : FillColours(rule(list))) {
+                standsOut(std::string("the chosen row of ") + list, {accent}, {}, ground);
+            }
+        }
+        for (const auto& [part, track] : {std::pair{"QProgressBar::chunk", "QProgressBar"},
+                                          std::pair{"QScrollBar::handle", "QScrollBar:vertical"}}) {
+            for (const QColor& ground : FillColours(rule(track))) {
+                const auto properties = rule(part);
+                standsOut(part, EdgeColours(properties), FillColours(properties), ground);
+            }
+        }
+        // Focus is drawn in the accent alone: a second colour for it would be a second accent.
+        for (const auto& [selectors, properties] : rules) {
+            if (!selectors.contains(":focus")) {
+                continue;
+            }
+            for (const QColor& colour : EdgeColours(properties)) {
+                EXPECT_EQ(colour, accent) << "look " << n << ": " << selectors.toStdString();
+            }
+        }
     }
 }
 

@@ -238,9 +238,9 @@ TEST_F(TuningWindowsTest, TheFilterViewMarksTheStringsOfTheChosenTuning) {
     EXPECT_EQ(view.lblStringCuts->text(), "No tuning selected: no strings to mark");
 }
 
-// The chart's key works in every look: each open string its own colour, 3:1 from the plot area
-// and from the curves (which stand 3:1 from the plot area), in the look's text colour and font,
-// with the log axis named between its decades.
+// The chart's key works in every look: the curves in the look's one accent, the open strings
+// in the look's own shades, each told apart by its dash pattern, all 3:1 from the plot area; in
+// the look's text colour and font, with the log axis named between its decades.
 TEST_F(TuningWindowsTest, TheChartExplainsItselfInEveryLook) {
     t.main().menuTuningFilters->trigger();
     TformTuningFilters& view = *t.editor->formTuningFilters;
@@ -250,23 +250,32 @@ TEST_F(TuningWindowsTest, TheChartExplainsItselfInEveryLook) {
         QChart* chart = view.chartView->chart();
         const QColor plot = chart->plotAreaBackgroundBrush().color();
         std::vector<QColor> curves;
-        std::vector<QColor> markers;
+        std::vector<QPen> markers;
         for (QAbstractSeries* series : chart->series()) {
             auto* line = static_cast<QLineSeries*>(series);
-            (line->name().isEmpty() ? curves : markers).push_back(line->pen().color());
+            if (line->name().isEmpty()) {
+                curves.push_back(line->pen().color());
+            } else {
+                markers.push_back(line->pen());
+            }
         }
         ASSERT_EQ(curves.size(), 18u) << n;
         ASSERT_EQ(markers.size(), 6u) << n;
+        const QColor accent = view.palette().color(QPalette::Highlight);
         EXPECT_GE(ContrastRatio(curves.front(), plot), 3.0) << "look " << n;
+        if (ContrastRatio(accent, plot) >= 3.0) {
+            EXPECT_EQ(curves.front(), accent) << "look " << n;
+        }
         for (std::size_t i = 0; i < markers.size(); ++i) {
-            EXPECT_GE(ContrastRatio(markers[i], plot), 3.0) << "look " << n << " marker " << i;
-            EXPECT_GE(ContrastRatio(markers[i], curves.front()), 3.0)
+            EXPECT_GE(ContrastRatio(markers[i].color(), plot), 3.0)
                 << "look " << n << " marker " << i;
             for (std::size_t j = 0; j < i; ++j) {
-                // A sixth of the colour wheel apart, less a margin for the tints.
-                const double apart = std::abs(markers[i].hslHueF() - markers[j].hslHueF());
-                EXPECT_GE(std::min(apart, 1.0 - apart), 0.12)
+                EXPECT_NE(markers[i].dashPattern(), markers[j].dashPattern())
                     << "look " << n << " markers " << j << " and " << i;
+            }
+            // Amber on black stays amber: no rainbow in a one-hue look.
+            if (n == 7) {
+                EXPECT_NEAR(markers[i].color().hslHueF(), accent.hslHueF(), 0.03) << i;
             }
         }
         const QColor text = view.palette().color(QPalette::WindowText);
