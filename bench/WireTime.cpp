@@ -36,7 +36,7 @@ constexpr double kByteSeconds = 10.0 / 115200.0;
 
 class CountingDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string& text) override {
+    void ShowMessage(const std::string& text, MessageKind /*kind*/) override {
         std::cerr << "message: " << text << '\n';
         ++shown;
     }
@@ -73,7 +73,7 @@ struct Operation {
 // Message boxes of a firmware run are part of it (the synchronisation, the completion).
 class QuietDialogs : public CountingDialogs {
 public:
-    void ShowMessage(const std::string& /*text*/) override {}
+    void ShowMessage(const std::string& /*text*/, MessageKind /*kind*/) override {}
 };
 
 double Median(std::vector<double> values) {

@@ -51,7 +51,7 @@ void ErrorLine(const std::string& text, bool json) {
 // a question about a risk is asked on a terminal and answered only by --yes elsewhere.
 class CliDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string& text) override {
+    void ShowMessage(const std::string& text, MessageKind /*kind*/) override {
         if (beforeMessage) {
             beforeMessage();
         }

@@ -51,7 +51,9 @@ using namespace corvid;
 // Nobody answers: questions are No, file choices cancelled, messages only printed.
 class UnattendedDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
+    void ShowMessage(const std::string& text, MessageKind /*kind*/) override {
+        std::cerr << text << '\n';
+    }
     bool Confirm(const Question&) override { return false; }
     std::filesystem::path OpenFileName(const FileDialogRequest&) override { return {}; }
     std::filesystem::path SaveFileName(const FileDialogRequest&) override { return {}; }
@@ -299,7 +301,7 @@ int main(int argc, char* argv[]) {
          }},
         {"question",
          [&]() -> QWidget& {
-             question = EditorMessageBox("Save Parameters to pedal?", true, &main);
+             question = EditorMessageBox("Save Parameters to pedal?", BoxKind::Question, &main);
              question->show();
              return *question;
          }},
@@ -308,7 +310,7 @@ int main(int argc, char* argv[]) {
              message = EditorMessageBox(
                  "File saved successfully: " +
                      (documents.filePath("KALVO/Presets/Bass Octave.txt")).toStdString(),
-                 false, &main);
+                 BoxKind::Information, &main);
              message->show();
              return *message;
          }},

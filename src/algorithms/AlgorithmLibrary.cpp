@@ -57,13 +57,13 @@ bool AlgorithmLibrary::LoadResourceLines(const std::string& name) {
     const std::string path = ResourcePath(name);
     QFile resource(QString::fromStdString(path));
     if (path.empty() || !resource.open(QIODevice::ReadOnly)) {
-        dialogs_.ShowMessage("Resource " + name + " not found");
+        dialogs_.ShowMessage("Resource " + name + " not found", MessageKind::Error);
         return false;
     }
     resourceLines.clear();
     const QByteArray bytes = resource.readAll();
     if (resource.error() != QFileDevice::NoError) {
-        dialogs_.ShowMessage("Error loading resource: " + resource.errorString().toStdString());
+        dialogs_.ShowMessage("Error loading resource: " + resource.errorString().toStdString(), MessageKind::Error);
     }
     resourceLines = SplitLines(bytes.toStdString());
     return true;

@@ -44,7 +44,7 @@ bool AlgorithmUpload::UploadSelected() {
     log_.PrintToConsole("num of bytes: " + std::to_string(produced));
     if (produced != size) {
         // A damaged image must not reach the DSP, not even in part.
-        dialogs_.ShowMessage("Not a valid hexadecimal message: " + name);
+        dialogs_.ShowMessage("Not a valid hexadecimal message: " + name, MessageKind::Error);
         log_.PrintToConsole("Not a valid hexadecimal message: " + name);
         return false;
     }

@@ -319,7 +319,7 @@ void Editor::ExportGigSheet() {
         sources.emplace_back(false, bank);
     }
     if (items.empty()) {
-        dialogs_->ShowMessage("No setlists and no presets yet: a gig sheet needs one of them.");
+        dialogs_->ShowMessage("No setlists and no presets yet: a gig sheet needs one of them.", MessageKind::Warning);
         return;
     }
     const int chosen = dialogs_->ChooseItem("Print the gig sheet of:", items);
@@ -331,7 +331,7 @@ void Editor::ExportGigSheet() {
     if (isSetlist) {
         const Result<Setlist> setlist = core.Setlists().Load(name);
         if (!setlist) {
-            dialogs_->ShowMessage(setlist.reason);
+            dialogs_->ShowMessage(setlist.reason, MessageKind::Error);
             return;
         }
         paths = setlist.value.presets;
@@ -351,7 +351,7 @@ void Editor::ExportGigSheet() {
         GigSheetOf(library, paths, title, QDate::currentDate().toString(Qt::ISODate).toStdString()),
         core.state(), file, GigSheetPageSize(QLocale::system()));
     if (!written) {
-        dialogs_->ShowMessage(written.reason);
+        dialogs_->ShowMessage(written.reason, MessageKind::Error);
     }
 }
 

@@ -2,10 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace corvid {
 
@@ -14,19 +22,126 @@ namespace {
 // The editor's name on its boxes, not the program's file name the platform would show.
 const QString kCaption = QStringLiteral("Corvid Editor");
 constexpr int kMinimumWidthPx = 300;
+constexpr int kIconSidePx = 32;
+
+// What a screen reader says the box is, before its text.
+QString KindName(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::Information:
+        return "Information";
+    case BoxKind::Warning:
+        return "Warning";
+    case BoxKind::Error:
+        return "Error";
+    case BoxKind::Question:
+        return "Question";
+    }
+    return {};
+}
+
+// Where a path that starts at `from` ends: at the end of its line, or where the message goes on
+// after it ("…/style.txt: Permission denied").
+qsizetype PathEnd(const QString& text, qsizetype from) {
+    qsizetype end = text.size();
+    for (const QString& after :
+         {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral(": ")}) {
+        const qsizetype at = text.indexOf(after, from);
+        if (at >= 0) {
+            end = std::min(end, at);
+        }
+    }
+    return end;
+}
 
 } // namespace
 
-std::unique_ptr<QMessageBox> EditorMessageBox(const std::string& text, bool question,
+QString ShortPaths(const QString& text, const QString& home) {
+    const QString prefix = QDir::fromNativeSeparators(home).chopped(home.endsWith('/') ? 1 : 0);
+    const QString plain = QDir::fromNativeSeparators(text);
+    if (prefix.isEmpty() || !plain.contains(prefix + '/')) {
+        return text;
+    }
+    QString rich;
+    qsizetype done = 0;
+    for (qsizetype at = plain.indexOf(prefix + '/'); at >= 0;
+         at = plain.indexOf(prefix + '/', done)) {
+        const qsizetype end = PathEnd(plain, at);
+        const QString path = "~" + plain.mid(at + prefix.size(), end - at - prefix.size());
+        const qsizetype name = path.lastIndexOf('/') + 1;
+        rich += text.mid(done, at - done).toHtmlEscaped() + path.left(name).toHtmlEscaped() +
+                "<b>" + path.mid(name).toHtmlEscaped() + "</b>";
+        done = end;
+    }
+    rich += text.mid(done).toHtmlEscaped();
+    rich.replace("\r\n", "<br>").replace('\n', "<br>");
+    return rich;
+}
+
+QPixmap KindIcon(BoxKind kind, const QPalette& palette, int side, qreal pixelRatio) {
+    QPixmap icon(QSize(side, side) * pixelRatio);
+    icon.setDevicePixelRatio(pixelRatio);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(1, 1, side - 2, side - 2);
+    const bool error = kind == BoxKind::Error;
+    const QColor fill = palette.color(error ? QPalette::WindowText : QPalette::Highlight);
+    const QColor mark = palette.color(error ? QPalette::Window : QPalette::HighlightedText);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    QString glyph;
+    QRectF glyphArea = area;
+    switch (kind) {
+    case BoxKind::Information:
+    case BoxKind::Question:
+        painter.drawEllipse(area);
+        glyph = kind == BoxKind::Information ? "i" : "?";
+        break;
+    case BoxKind::Warning: {
+        const QPolygonF triangle(
+            {QPointF(area.center().x(), area.top()), area.bottomRight(), area.bottomLeft()});
+        painter.drawPolygon(triangle);
+        glyph = "!";
+        glyphArea.setTop(area.top() + area.height() / 4);
+        break;
+    }
+    case BoxKind::Error: {
+        QPolygonF octagon;
+        for (int corner = 0; corner < 8; ++corner) {
+            const double angle = (corner + 0.5) * std::numbers::pi / 4;
+            octagon << area.center() +
+                           QPointF(std::cos(angle), std::sin(angle)) * side / 2.0 * 0.95;
+        }
+        painter.drawPolygon(octagon);
+        glyph = "\u00D7";
+        break;
+    }
+    }
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(side * 5 / 8);
+    painter.setFont(font);
+    painter.setPen(mark);
+    painter.drawText(glyphArea, Qt::AlignCenter, glyph);
+    return icon;
+}
+
+std::unique_ptr<QMessageBox> EditorMessageBox(const std::string& text, BoxKind kind,
                                               QWidget* parent) {
+    const bool question = kind == BoxKind::Question;
+    const QString shown = ShortPaths(QString::fromStdString(text), QDir::homePath());
     auto box = std::make_unique<QMessageBox>(
-        QMessageBox::NoIcon, kCaption, QString::fromStdString(text),
+        QMessageBox::NoIcon, kCaption, shown,
         question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    // The stock pictures (a speech bubble, coloured balls on Yes and No) belong to no look of
-    // the editor's; the words say enough.
+    box->setTextFormat(shown == QString::fromStdString(text) ? Qt::PlainText : Qt::RichText);
+    // The platform's stock pictures (a speech bubble, coloured balls on Yes and No) belong to no
+    // look of the editor's: the kind's own sign, in the look's colours, says what the box is.
     for (QAbstractButton* button : box->buttons()) {
         button->setIcon(QIcon());
     }
+    box->ensurePolished();
+    box->setIconPixmap(KindIcon(kind, box->palette(), kIconSidePx, box->devicePixelRatioF()));
+    box->setAccessibleDescription(KindName(kind));
     // Wide enough for the caption in the title bar and a short question on one line; a
     // message box takes no minimum width of its own, its layout does.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
@@ -42,13 +157,16 @@ std::unique_ptr<QMessageBox> EditorMessageBox(const std::string& text, bool ques
     return box;
 }
 
-void QtDialogs::ShowMessage(const std::string& text) {
-    EditorMessageBox(text, false, QApplication::activeWindow())->exec();
+void QtDialogs::ShowMessage(const std::string& text, MessageKind kind) {
+    const BoxKind box = kind == MessageKind::Error     ? BoxKind::Error
+                        : kind == MessageKind::Warning ? BoxKind::Warning
+                                                       : BoxKind::Information;
+    EditorMessageBox(text, box, QApplication::activeWindow())->exec();
 }
 
 bool QtDialogs::Confirm(const Question& question) {
     const std::unique_ptr<QMessageBox> box =
-        EditorMessageBox(question.text, true, QApplication::activeWindow());
+        EditorMessageBox(question.text, BoxKind::Question, QApplication::activeWindow());
     box->exec();
     return box->clickedButton() == box->button(QMessageBox::Yes);
 }

@@ -3,20 +3,37 @@
 #include "base/Services.h"
 
 #include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
+#include <QString>
 
 #include <memory>
 
 namespace corvid {
 
-// The editor's own message box: captioned with its name, no stock icon, and buttons without the
-// platform's pictures on them. A question has Yes and No, Yes the default, Escape meaning No.
-std::unique_ptr<QMessageBox> EditorMessageBox(const std::string& text, bool question,
+// What a box is: a message of one of the three kinds, or a question.
+enum class BoxKind { Information, Warning, Error, Question };
+
+// The editor's own message box: captioned with its name, an icon for its kind drawn in the look's
+// colours (not the platform's stock picture), and buttons without pictures on them. Paths in the
+// text under the home folder are shown short. A question has Yes and No, Yes the default, Escape
+// meaning No.
+std::unique_ptr<QMessageBox> EditorMessageBox(const std::string& text, BoxKind kind,
                                               QWidget* parent);
+
+// The icon of a box's kind, `side` pixels square at the screen's pixel ratio: a round sign for
+// information ("i") and a question ("?") and a triangle ("!") for a warning, in the accent; an
+// octagon ("×") for an error, in the text colour. The shape tells the kind without its colour.
+QPixmap KindIcon(BoxKind kind, const QPalette& palette, int side, qreal pixelRatio);
+
+// The text as rich text with every path under `home` shortened to "~/…" and its file name in
+// bold; the text itself, unchanged, when it holds no such path.
+QString ShortPaths(const QString& text, const QString& home);
 
 // Message boxes and questions as modal Qt dialogs.
 class QtDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const std::string& text, MessageKind kind) override;
     bool Confirm(const Question& question) override;
     std::filesystem::path OpenFileName(const FileDialogRequest& request) override;
     std::filesystem::path SaveFileName(const FileDialogRequest& request) override;

@@ -412,13 +412,13 @@ bool TformMain::menuBackUpPedalClick() {
     if (!written) {
         return false;
     }
-    dialogs_->ShowMessage("File saved successfully: " + written.value.string());
+    dialogs_->ShowMessage("File saved successfully: " + written.value.string(), MessageKind::Information);
     return true;
 }
 
 void TformMain::menuRestorePedalClick() {
     if (const Result<std::filesystem::path> restored = session_->RestoreFromChosenFile()) {
-        dialogs_->ShowMessage("Pedal restored from: " + restored.value.string());
+        dialogs_->ShowMessage("Pedal restored from: " + restored.value.string(), MessageKind::Information);
     }
 }
 
@@ -434,10 +434,10 @@ void TformMain::menuSaveReportClick() {
     std::string error;
     if (!WriteFileAtomically(file, session_->Report(console_->Memo1->toPlainText().toStdString()),
                              error)) {
-        dialogs.ShowMessage("Error saving file: " + error);
+        dialogs.ShowMessage("Error saving file: " + error, MessageKind::Error);
         return;
     }
-    dialogs.ShowMessage("File saved successfully: " + file.string());
+    dialogs.ShowMessage("File saved successfully: " + file.string(), MessageKind::Information);
 }
 
 void TformMain::chkFirmwareUpgradeModeChange() {

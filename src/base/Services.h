@@ -35,6 +35,13 @@ struct Question {
     std::string text;
 };
 
+// What a message is, so a window can show it for what it is (its icon) before it is read.
+enum class MessageKind {
+    Information, // done as asked ("File saved successfully: …")
+    Warning,     // not done, or done otherwise, but nothing went wrong ("Select a tuning first")
+    Error,       // something failed ("Error saving file: …")
+};
+
 // How far a long job has come: `done` of `total` steps (values, blocks).
 using JobProgress = std::function<void(std::size_t done, std::size_t total)>;
 
@@ -44,7 +51,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A modal message box with one OK button.
-    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ShowMessage(const std::string& text, MessageKind kind) = 0;
     // A modal Yes/No question: true only for Yes. Escape or closing it counts as No.
     virtual bool Confirm(const Question& question) = 0;
     // The file the user chose to open or to save to; empty when the dialog was cancelled.

@@ -366,7 +366,7 @@ void Session::ChooseLayout(Layout layout) {
     // The layout stays on for this run even when it cannot be remembered.
     if (!WriteSettingsText(m.dataFolder.DataFolderPath() / kLayoutFileName, LayoutName(layout),
                            error)) {
-        m.dialogs.ShowMessage(error);
+        m.dialogs.ShowMessage(error, MessageKind::Error);
     }
 }
 
@@ -408,7 +408,7 @@ Result<> Session::Attempt(const std::function<bool()>& work, const std::string& 
 }
 
 Result<> Session::Refuse(const std::string& why) {
-    m_->dialogs.ShowMessage(why);
+    m_->dialogs.ShowMessage(why, MessageKind::Warning);
     return Result<>::Refused(why);
 }
 
@@ -524,7 +524,7 @@ Result<> Session::ReadPedalState() {
         if (!m.communication.firmwareUpgradeMode &&
             m.bootloader.WaitsInBootloader(m.communication.lastReplyRaw)) {
             m.waitsInBootloader = true;
-            m.dialogs.ShowMessage(FirmwareUpgrade::kWaitsInBootloader);
+            m.dialogs.ShowMessage(FirmwareUpgrade::kWaitsInBootloader, MessageKind::Warning);
         }
         return false;
     });

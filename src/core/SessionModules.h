@@ -33,10 +33,10 @@ namespace corvid {
 class RememberingDialogs : public Dialogs {
 public:
     explicit RememberingDialogs(Dialogs& shown) : shown_(shown) {}
-    void ShowMessage(const std::string& text) override {
+    void ShowMessage(const std::string& text, MessageKind kind) override {
         lastMessage = text;
         if (!quiet) {
-            shown_.ShowMessage(text);
+            shown_.ShowMessage(text, kind);
         }
     }
     bool Confirm(const Question& question) override { return shown_.Confirm(question); }

@@ -41,7 +41,7 @@ std::optional<double> CoefficientCalculator::ParseField(const std::string& text)
     bool ok = false;
     const double value = Regional().toDouble(QString::fromStdString(text), &ok);
     if (!ok) {
-        dialogs_.ShowMessage("'" + text + "' is not a valid floating point value");
+        dialogs_.ShowMessage("'" + text + "' is not a valid floating point value", MessageKind::Error);
         return std::nullopt;
     }
     return value;
@@ -119,7 +119,7 @@ bool CoefficientCalculator::PrintFilterCoefficients(double f0) {
     std::string reason;
     const std::optional<std::vector<std::string>> lines = CoefficientLines(f0, reason);
     if (!lines) {
-        dialogs_.ShowMessage("Cannot compute the filter: " + reason);
+        dialogs_.ShowMessage("Cannot compute the filter: " + reason, MessageKind::Error);
         return false;
     }
     for (const std::string& line : *lines) {

@@ -34,7 +34,7 @@ bool EepromTools::SetRange(const std::string& startText, const std::string& endT
         }
     }
     if (!error.empty()) {
-        dialogs_.ShowMessage(error);
+        dialogs_.ShowMessage(error, MessageKind::Error);
         return false;
     }
     startAddress = start;
@@ -97,7 +97,7 @@ bool EepromTools::ReadEeprom(const std::string& startText, const std::string& en
         complete = parsed && received >= expected;
         if (parsed && !complete) {
             dialogs_.ShowMessage("Incomplete EEPROM read: " + std::to_string(received) + " of " +
-                                 std::to_string(expected) + " values");
+                                 std::to_string(expected) + " values", MessageKind::Error);
             log_.PrintToConsole("Incomplete EEPROM read: " + std::to_string(received) + " of " +
                                 std::to_string(expected) + " values");
         }
@@ -115,7 +115,7 @@ bool EepromTools::WriteRaw(const std::string& addressText, const std::string& da
     };
     // Only a whole message goes out: 4 address and 8 data digits, nothing else.
     if (!hex(addressText, 4) || !hex(dataText, 8)) {
-        dialogs_.ShowMessage("Not a valid hexadecimal message: " + text);
+        dialogs_.ShowMessage("Not a valid hexadecimal message: " + text, MessageKind::Error);
         log_.PrintToConsole("Not a valid hexadecimal message: " + text);
         return false;
     }

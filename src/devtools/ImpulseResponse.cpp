@@ -126,7 +126,7 @@ bool ImpulseResponseLoader::LoadFile(const std::filesystem::path& path,
     QFile file(QString::fromStdU16String(path.u16string()));
     if (!file.open(QIODevice::ReadOnly)) {
         dialogs_.ShowMessage("Cannot read " + path.string() + ": " +
-                             file.errorString().toStdString());
+                             file.errorString().toStdString(), MessageKind::Error);
         return false;
     }
     const std::string bytes = file.readAll().toStdString();
@@ -134,7 +134,7 @@ bool ImpulseResponseLoader::LoadFile(const std::filesystem::path& path,
     std::string reason;
     const std::optional<WavFile> wav = ParseWav(bytes, reason);
     if (!wav) {
-        dialogs_.ShowMessage("Not a valid WAV file: " + reason);
+        dialogs_.ShowMessage("Not a valid WAV file: " + reason, MessageKind::Error);
         return false;
     }
     log_.PrintToConsole(Hex(bytes));
@@ -161,7 +161,7 @@ bool ImpulseResponseLoader::LoadFile(const std::filesystem::path& path,
         dialogs_.ShowMessage("Too few samples: the file has " +
                              std::to_string(wav->dataSize / static_cast<std::uint32_t>(bits / 8)) +
                              ", " + algorithm->name + " takes " +
-                             std::to_string(algorithm->samples));
+                             std::to_string(algorithm->samples), MessageKind::Error);
         return false;
     }
     irData.clear();
@@ -184,7 +184,7 @@ bool ImpulseResponseLoader::LoadFile(const std::filesystem::path& path,
     dialogs_.ShowMessage("Selected file data:\r\nName: " + path.filename().string() +
                          "\r\nSize: " + std::to_string(bytes.size()) +
                          "\r\nSample rate: " + std::to_string(wav->sampleRate) +
-                         "\r\nBits per sample: " + std::to_string(bits));
+                         "\r\nBits per sample: " + std::to_string(bits), MessageKind::Information);
     return true;
 }
 

@@ -122,7 +122,7 @@ BootloaderPath Bootloader::ChoosePath() {
         SetParity(NoParity);
         unit_.PurgeFTReceive();
         if (!Synchronise()) {
-            dialogs_.ShowMessage("Connection to bootloader failed");
+            dialogs_.ShowMessage("Connection to bootloader failed", MessageKind::Error);
         }
     }
     log_.PrintToConsole("bootloader path: " + PathText(path));
@@ -160,10 +160,10 @@ bool Bootloader::Acknowledged(const std::string& step, int limitMs) {
 bool Bootloader::BootloaderSync() {
     path = BootloaderPath::Compatible;
     if (!Synchronise()) {
-        dialogs_.ShowMessage("Connection to bootloader failed");
+        dialogs_.ShowMessage("Connection to bootloader failed", MessageKind::Error);
         return false;
     }
-    dialogs_.ShowMessage("Connection to bootloader succeeded, ready for firmware upgrade");
+    dialogs_.ShowMessage("Connection to bootloader succeeded, ready for firmware upgrade", MessageKind::Information);
     view_.ShowBootloaderReady();
     return true;
 }

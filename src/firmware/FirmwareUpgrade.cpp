@@ -17,7 +17,7 @@ void FirmwareUpgrade::FirmwareSelect(const std::string& itemText) {
         // The version stays as it was.
         dialogs_.ShowMessage(
             "'" + (itemText.empty() ? std::string() : itemText.substr(itemText.size() - 1)) +
-            "' is not a valid integer value");
+            "' is not a valid integer value", MessageKind::Error);
         return;
     }
     firmwareVersion = itemText.back() - '0';
@@ -77,7 +77,7 @@ bool FirmwareUpgrade::LoadFirmwareImage(const std::filesystem::path& file) {
     std::string reason;
     const std::optional<QByteArray> read = ReadImage(firmwareResourceName, file, reason);
     if (!read) {
-        dialogs_.ShowMessage(reason);
+        dialogs_.ShowMessage(reason, MessageKind::Error);
         return false;
     }
     const QByteArray& bytes = *read;
@@ -120,13 +120,13 @@ bool FirmwareUpgrade::Failed() {
     // "The pedal was disconnected" says what happened when the link went.
     if (!bootloader_.LinkLost()) {
         const BootloaderRefusal& refusal = bootloader_.refusal;
-        dialogs_.ShowMessage("Firmware upgrade failed: " + refusal.step + ": " + refusal.reply);
+        dialogs_.ShowMessage("Firmware upgrade failed: " + refusal.step + ": " + refusal.reply, MessageKind::Error);
         if (refusal.firstBlockRefused) {
-            dialogs_.ShowMessage(kWriteProtected);
+            dialogs_.ShowMessage(kWriteProtected, MessageKind::Error);
         }
     }
     if (erased_) {
-        dialogs_.ShowMessage(kUnfinished);
+        dialogs_.ShowMessage(kUnfinished, MessageKind::Error);
     }
     return false;
 }
@@ -149,15 +149,15 @@ bool FirmwareUpgrade::ConfirmRunning() {
         dialogs_.ShowMessage("The pedal did not answer within " +
                              std::to_string(kComeBackLimitMs / 1000) +
                              " s of its restart. If it waits in its bootloader, start the upgrade "
-                             "again; if not, unplug it, plug it in again and press Request.");
+                             "again; if not, unplug it, plug it in again and press Request.", MessageKind::Error);
         return false;
     }
     const std::string running = HexField(static_cast<std::uint32_t>(*runningVersion), 2);
     if (*runningVersion != firmwareVersion) {
-        dialogs_.ShowMessage("The pedal restarted with firmware " + running + ", not " + written);
+        dialogs_.ShowMessage("The pedal restarted with firmware " + running + ", not " + written, MessageKind::Warning);
         return false;
     }
-    dialogs_.ShowMessage("Firmware " + running + " is running");
+    dialogs_.ShowMessage("Firmware " + running + " is running", MessageKind::Information);
     return true;
 }
 
@@ -173,7 +173,7 @@ bool FirmwareUpgrade::VerifyChunks() {
         }
         if (*read != chunkData[i]) {
             dialogs_.ShowMessage("Firmware upgrade failed: block " + std::to_string(i) + " at 0x" +
-                                 HexField(address, 8) + " reads back different from the image");
+                                 HexField(address, 8) + " reads back different from the image", MessageKind::Error);
             return false;
         }
         address += static_cast<std::uint32_t>(chunkData[i].size());
@@ -197,7 +197,7 @@ bool FirmwareUpgrade::Run(const std::filesystem::path& file) {
     }
     if (*chip != bootloader::ProductId) {
         dialogs_.ShowMessage("This bootloader belongs to another device (ID 0x" +
-                             HexField(*chip, 4) + "); nothing was erased");
+                             HexField(*chip, 4) + "); nothing was erased", MessageKind::Error);
         return false;
     }
     erased_ = true;
@@ -226,7 +226,7 @@ bool FirmwareUpgrade::Run(const std::filesystem::path& file) {
     if (!bootloader_.SendGoCommand()) {
         return Failed();
     }
-    dialogs_.ShowMessage(kComplete);
+    dialogs_.ShowMessage(kComplete, MessageKind::Information);
     view_.ShowUpgradeFinished();
     link_.firmwareUpgradeMode = false;
     mainView_.ShowUpgradeModeOff();

@@ -40,7 +40,7 @@ void Communication::ScanDevices() {
     unit_.GetFTDeviceCount();
     log_.PrintToConsole("FT device count: " + std::to_string(unit_.ftDeviceCount));
     if (unit_.ftDeviceCount == 0) {
-        dialogs_.ShowMessage("No device found");
+        dialogs_.ShowMessage("No device found", MessageKind::Warning);
         ShowDeviceLabel("No device found");
         return;
     }
@@ -50,7 +50,7 @@ void Communication::ScanDevices() {
         deviceSerialNumber = unit_.ftDeviceString;
         unit_.GetFTDeviceDescription(index);
         ShowDeviceLabel(unit_.ftDeviceString);
-        dialogs_.ShowMessage(unit_.ftDeviceString + " found, click Connect");
+        dialogs_.ShowMessage(unit_.ftDeviceString + " found, click Connect", MessageKind::Information);
     }
 }
 
@@ -134,7 +134,7 @@ void Communication::ShowDeviceLabel(const std::string& text) {
 }
 
 void Communication::Report(const std::string& text) {
-    dialogs_.ShowMessage(text);
+    dialogs_.ShowMessage(text, MessageKind::Error);
     log_.PrintToConsole(text);
 }
 
@@ -242,7 +242,7 @@ std::vector<std::uint8_t> Communication::ReadExchange(const ReplyEnd& end) {
 bool Communication::ParseReply(const std::vector<std::uint8_t>& bytes) {
     const ParsedReply parsed = ParseReplyBytes(bytes.data(), bytes.size());
     if (parsed.error) {
-        dialogs_.ShowMessage(kMalformedReply);
+        dialogs_.ShowMessage(kMalformedReply, MessageKind::Error);
         log_.PrintToConsole(kMalformedReply + " (" + *parsed.error +
                             "): " + BytesToHex(bytes.data(), bytes.size(), " "));
         return false;

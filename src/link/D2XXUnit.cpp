@@ -36,7 +36,7 @@ void D2XXUnit::ReportFTError(const std::string& operation, FtStatus status) {
         return;
     }
     // Statuses without a text of their own show an empty box, as the driver's texts end at 17.
-    dialogs_.ShowMessage(status > 17 ? std::string() : operation + StatusText(status));
+    dialogs_.ShowMessage(status > 17 ? std::string() : operation + StatusText(status), MessageKind::Error);
 }
 
 FtStatus D2XXUnit::Checked(const char* operation, FtStatus status) {

@@ -30,7 +30,7 @@ bool FXsettings::RefuseAssignedEdit(std::size_t slot) {
     if (parameter == nullptr || !parameter->is_assigned || readingFromPedal) {
         return false;
     }
-    dialogs_.ShowMessage(kLockedOut);
+    dialogs_.ShowMessage(kLockedOut, MessageKind::Warning);
     return true;
 }
 
@@ -45,7 +45,7 @@ void FXsettings::LoadAlgorithmAddresses(AlgorithmLibrary& algorithms) {
     log_.PrintToConsole(line0);
     std::string error;
     if (!LoadParameterAddresses(line0, state.parameters, error)) {
-        dialogs_.ShowMessage("Error loading parameter addresses: " + error);
+        dialogs_.ShowMessage("Error loading parameter addresses: " + error, MessageKind::Error);
     }
 }
 
@@ -153,7 +153,7 @@ std::optional<bool> FXsettings::NoteCutTicked(std::size_t slot, bool ticked) {
     }
     const EditableState before = EditableState::Of(state);
     if (state.selectedTuning == noTuning) {
-        dialogs_.ShowMessage(kUploadTuningFirst);
+        dialogs_.ShowMessage(kUploadTuningFirst, MessageKind::Warning);
         ticked = false;
     }
     WriteNoteCut(slot, ticked);
@@ -169,7 +169,7 @@ bool FXsettings::SetParameter(std::size_t slot, std::uint32_t value) {
     bool written = false;
     if (parameterTable.at(slot).encoding == Encoding::NoteCutFlag) {
         if (value != 0 && state.selectedTuning == noTuning) {
-            dialogs_.ShowMessage(kUploadTuningFirst);
+            dialogs_.ShowMessage(kUploadTuningFirst, MessageKind::Warning);
             return false;
         }
         written = WriteNoteCut(slot, value != 0);
@@ -229,7 +229,7 @@ std::optional<int> FXsettings::LoadValues(const std::array<std::uint32_t, parame
     Recorded("Preset Load", {}, before);
     ShowParameterValues();
     if (!lockedOut.empty()) {
-        dialogs_.ShowMessage(kLockedOutOfPreset + lockedOut);
+        dialogs_.ShowMessage(kLockedOutOfPreset + lockedOut, MessageKind::Warning);
     }
     return failed ? std::nullopt : std::optional<int>(written);
 }
@@ -240,7 +240,7 @@ void FXsettings::TuningChosen(int index) {
     state.tuning = Origin::Editor;
     Recorded("Tuning", {}, before);
     if (!TuningImplemented(index)) {
-        dialogs_.ShowMessage(kTuningNotImplemented);
+        dialogs_.ShowMessage(kTuningNotImplemented, MessageKind::Warning);
     }
 }
 
@@ -255,7 +255,7 @@ bool FXsettings::ChooseAssignment(std::size_t control, int index) {
         Recorded("Assignment", {}, before);
         return false;
     }
-    dialogs_.ShowMessage(kSelectTuningFirst);
+    dialogs_.ShowMessage(kSelectTuningFirst, MessageKind::Warning);
     state.assignment[control] = 0;
     return true;
 }
@@ -343,7 +343,7 @@ void FXsettings::DecodeTuning(const DeviceInfo& info) {
     // A newly shown tuning that the pedal does not have built in yet gets the list's notice.
     if (state.selectedTuning != before && !TuningImplemented(state.selectedTuning) &&
         state.selectedTuning < tuningCount) {
-        dialogs_.ShowMessage(kTuningNotImplemented);
+        dialogs_.ShowMessage(kTuningNotImplemented, MessageKind::Warning);
     }
 }
 

@@ -96,7 +96,7 @@ bool DataFolder::CreateFolder(const fs::path& path, const std::string& errorPref
         fs::create_directories(path, error);
     }
     if (error) {
-        dialogs_.ShowMessage(errorPrefix + error.message());
+        dialogs_.ShowMessage(errorPrefix + error.message(), MessageKind::Error);
         return false;
     }
     return true;
@@ -117,10 +117,10 @@ void DataFolder::ReadShowUpdateSetting() {
     std::error_code exists;
     if (!fs::exists(path, exists)) {
         if (!WriteSettingsText(path, "YES", error)) {
-            dialogs_.ShowMessage(error);
+            dialogs_.ShowMessage(error, MessageKind::Error);
         }
     } else if (!ReadSettingsText(path, text, error)) {
-        dialogs_.ShowMessage(error);
+        dialogs_.ShowMessage(error, MessageKind::Error);
     }
     if (text == "YES") {
         settings.showUpdateMessage = true;
@@ -136,7 +136,7 @@ void DataFolder::RewriteSettingIfPresent(const std::string& text) {
     }
     std::string error;
     if (!WriteSettingsText(ShowUpdateSettingPath(), text, error)) {
-        dialogs_.ShowMessage(error);
+        dialogs_.ShowMessage(error, MessageKind::Error);
     }
 }
 

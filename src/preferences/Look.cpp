@@ -34,7 +34,7 @@ void Look::ChooseLook(int n) {
     std::string error;
     // The new look stays on for this run even when it cannot be remembered.
     if (!WriteSettingsText(LookFile(), std::to_string(n), error)) {
-        dialogs_.ShowMessage(error);
+        dialogs_.ShowMessage(error, MessageKind::Error);
     }
 }
 
@@ -47,7 +47,7 @@ void Look::ApplySavedLook() {
     std::string text;
     std::string error;
     if (!ReadSettingsText(LookFile(), text, error)) {
-        dialogs_.ShowMessage(error);
+        dialogs_.ShowMessage(error, MessageKind::Error);
         ApplyStyle(0);
         return;
     }

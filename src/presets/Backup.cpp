@@ -250,7 +250,7 @@ bool PedalBackups::BackUp(const std::filesystem::path& file) {
     }
     std::string error;
     if (!WriteFileAtomically(file, *text, error)) {
-        dialogs_.ShowMessage("Error saving file: " + error);
+        dialogs_.ShowMessage("Error saving file: " + error, MessageKind::Error);
         return false;
     }
     log_.PrintToConsole("backup written: " + file.string());
@@ -268,7 +268,7 @@ bool PedalBackups::Restore(const std::filesystem::path& file) {
     }
     if (!backup) {
         differences.clear();
-        dialogs_.ShowMessage("Error loading file: " + reason);
+        dialogs_.ShowMessage("Error loading file: " + reason, MessageKind::Error);
         return false;
     }
     return Restore(*backup, file.string());
@@ -351,13 +351,16 @@ bool PedalBackups::Restore(const PedalBackup& backup, const std::string& name) {
         log_.PrintToConsole("after restore: " + line);
     }
     if (!differences.empty()) {
-        dialogs_.ShowMessage("The pedal differs from the backup after the restore:\r\n" + [&] {
-            std::string all;
-            for (const std::string& line : differences) {
-                all += line + "\r\n";
-            }
-            return all;
-        }());
+        dialogs_.ShowMessage(
+            "The pedal differs from the backup after the restore:\r\n" +
+                [&] {
+                    std::string all;
+                    for (const std::string& line : differences) {
+                        all += line + "\r\n";
+                    }
+                    return all;
+                }(),
+            MessageKind::Error);
         return false;
     }
     log_.PrintToConsole("pedal restored from " + name);

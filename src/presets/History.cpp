@@ -84,7 +84,8 @@ bool PedalHistory::Record(const std::optional<PedalBackup>& lastRead, const std:
     std::string reason;
     if (error || !WriteFileAtomically(file, BackupJson(backup), reason)) {
         dialogs_.ShowMessage("The pedal's history could not be written: " +
-                             (error ? error.message() : reason));
+                                 (error ? error.message() : reason),
+                             MessageKind::Error);
         return false;
     }
     log_.PrintToConsole("history: " + file.filename().string());

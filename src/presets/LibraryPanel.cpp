@@ -5,6 +5,7 @@
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
 #include "presets/Setlists.h"
+#include "widgets/EmptyState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,7 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialo
     preview->setHeaderLabels({"Parameter", "Preset"});
     preview->setRootIsDecorated(false);
     preview->setSelectionMode(QAbstractItemView::NoSelection);
+    new EmptyState(*preview, "Choose a preset to see its values here, beside the editor's.");
 
     emptyState = new QLabel;
     emptyState->setObjectName("libraryEmpty");
@@ -254,7 +256,7 @@ void LibraryPanel::KeepSetlistOrder() {
         order.presets.push_back(setlist->item(row)->data(Qt::UserRole).toString().toStdString());
     }
     if (const Result<> kept = setlists_.Save(order); !kept) {
-        dialogs_.ShowMessage(kept.reason);
+        dialogs_.ShowMessage(kept.reason, MessageKind::Error);
     }
     FillSetlist();
 }
@@ -263,7 +265,7 @@ void LibraryPanel::AddToSetlist(const std::string& name, const std::string& path
     const Result<> added = setlists_.Add(
         name, path, at < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(at)));
     if (!added) {
-        dialogs_.ShowMessage(added.reason);
+        dialogs_.ShowMessage(added.reason, MessageKind::Error);
     }
     FillSetlists(name);
 }
@@ -274,7 +276,7 @@ std::string LibraryPanel::NewSetlist() {
         return {};
     }
     if (const Result<> made = setlists_.Create(*name); !made) {
-        dialogs_.ShowMessage(made.reason);
+        dialogs_.ShowMessage(made.reason, MessageKind::Error);
         return {};
     }
     FillSetlists(*name);
@@ -284,7 +286,7 @@ std::string LibraryPanel::NewSetlist() {
 void LibraryPanel::StartGig() {
     const Result<Setlist> chosen = setlists_.Load(ChosenSetlist());
     if (!chosen) {
-        dialogs_.ShowMessage(chosen.reason);
+        dialogs_.ShowMessage(chosen.reason, MessageKind::Error);
         return;
     }
     if (!gigView) {
@@ -316,7 +318,7 @@ void LibraryPanel::ShowSetlistMenu(const QPoint& at) {
         if (const Result<> removed =
                 setlists_.Remove(ChosenSetlist(), static_cast<std::size_t>(row));
             !removed) {
-            dialogs_.ShowMessage(removed.reason);
+            dialogs_.ShowMessage(removed.reason, MessageKind::Error);
         }
         FillSetlist();
     });
@@ -329,7 +331,7 @@ void LibraryPanel::Refresh() {
     Fill();
     FillSetlist();
     if (!notice.empty()) {
-        dialogs_.ShowMessage(notice);
+        dialogs_.ShowMessage(notice, MessageKind::Warning);
     }
 }
 
@@ -520,7 +522,7 @@ std::string LibraryPanel::MovePreset(const std::string& from, const Result<std::
 void LibraryPanel::Manage(const std::function<std::string()>& change) {
     const std::string refused = change();
     if (!refused.empty()) {
-        dialogs_.ShowMessage(refused);
+        dialogs_.ShowMessage(refused, MessageKind::Error);
     }
     Refresh();
 }
@@ -632,7 +634,8 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
         const Result<int> copied = library_.ExportBank(bank, folder);
         dialogs_.ShowMessage(copied ? std::to_string(copied.value) + " presets copied to " +
                                           folder.string()
-                                    : copied.reason);
+                                    : copied.reason,
+                             copied ? MessageKind::Information : MessageKind::Error);
     });
     menu.exec(list->viewport()->mapToGlobal(at));
 }

@@ -175,10 +175,10 @@ bool Presets::WritePresetFile(const std::string& text) {
     }
     std::string error;
     if (!WritePresetBytes(path, text, error)) {
-        dialogs_.ShowMessage("Error saving file: " + error);
+        dialogs_.ShowMessage("Error saving file: " + error, MessageKind::Error);
         return false;
     }
-    dialogs_.ShowMessage("File saved successfully: " + path.string());
+    dialogs_.ShowMessage("File saved successfully: " + path.string(), MessageKind::Information);
     RememberRecent(path);
     return true;
 }
@@ -187,10 +187,10 @@ std::optional<PresetValues> Presets::ReadAndReport(const fs::path& path) {
     std::string error;
     std::optional<PresetValues> values = ReadPresetValues(path, error);
     if (!values) {
-        dialogs_.ShowMessage("Error loading file: " + error);
+        dialogs_.ShowMessage("Error loading file: " + error, MessageKind::Error);
         return std::nullopt;
     }
-    dialogs_.ShowMessage("File loaded successfully: " + path.string());
+    dialogs_.ShowMessage("File loaded successfully: " + path.string(), MessageKind::Information);
     RememberRecent(path);
     return values;
 }

@@ -31,12 +31,15 @@ TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     btnLoadPedal->setObjectName("btnLoadPedal");
     btnLoadFile = new QPushButton("Load File into Editor", this);
     btnLoadFile->setObjectName("btnLoadFile");
+    lblNothing = new QLabel(kNothingToCompare, this);
+    lblNothing->setObjectName("lblNothing");
+    lblNothing->setWordWrap(true);
 
     auto* file = new QHBoxLayout;
     file->addWidget(lblFile, 1);
     file->addWidget(btnChooseFile);
     auto* loads = new QHBoxLayout;
-    loads->addStretch(1);
+    loads->addWidget(lblNothing, 1);
     loads->addWidget(btnLoadPedal);
     loads->addWidget(btnLoadFile);
     auto* layout = new QVBoxLayout(this);
@@ -106,6 +109,8 @@ void TformCompare::Show() {
     }
     btnLoadPedal->setEnabled(columns_[kPedal].has_value());
     btnLoadFile->setEnabled(columns_[kFile].has_value());
+    // Only the editor's own column: say where the others come from.
+    lblNothing->setVisible(!columns_[kPedal] && !columns_[kFile]);
 }
 
 } // namespace corvid

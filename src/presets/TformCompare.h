@@ -2,6 +2,7 @@
 
 #include "presets/Presets.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -21,6 +22,11 @@ namespace corvid {
 // marked. "Load into editor" takes the pedal's or the file's column.
 class TformCompare : public QWidget {
 public:
+    // Said while the editor's column is the only one.
+    inline static const QString kNothingToCompare =
+        "Nothing to compare with yet: Request reads the pedal, Choose File\u2026 adds a preset or "
+        "backup.";
+
     struct Sources {
         std::function<PresetValues()> editor;
         // nullopt when the pedal could not be read (its message was shown).
@@ -43,6 +49,7 @@ public:
     QPushButton* btnLoadPedal;
     QPushButton* btnLoadFile;
     QLabel* lblFile;
+    QLabel* lblNothing;
 
 private:
     enum Column { kEditor, kPedal, kFile, kColumns };

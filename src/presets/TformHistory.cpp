@@ -1,6 +1,7 @@
 #include "presets/TformHistory.h"
 
 #include "widgets/Accessibility.h"
+#include "widgets/EmptyState.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +24,8 @@ TformHistory::TformHistory() : QWidget(nullptr, Qt::Window) {
     lstHistory->setRootIsDecorated(false);
     lstHistory->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstHistory->header()->setStretchLastSection(true);
+
+    new EmptyState(*lstHistory, kNothingKept);
 
     lblWhy = new QLabel(this);
     lblWhy->setObjectName("lblWhy");

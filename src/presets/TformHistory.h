@@ -2,6 +2,7 @@
 
 #include "presets/History.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <filesystem>
@@ -17,6 +18,10 @@ namespace corvid {
 // changed since the one before; Restore writes the chosen one back through the restore path.
 class TformHistory : public QWidget {
 public:
+    // What the list says while it is empty.
+    inline static const QString kNothingKept = "Nothing kept yet: the pedal's state is kept here "
+                                               "before each change that overwrites it";
+
     TformHistory();
     // `readThisConnection` says whether a change now would be kept; `restore` restores a file.
     // `addresses` are the algorithm's, to name what a control holds.

@@ -118,7 +118,7 @@ void VersionCheck::WebRequestCompleted() {
         if (text.empty()) {
             text = std::to_string(status.toInt());
         }
-        dialogs_.ShowMessage("Error: " + text);
+        dialogs_.ShowMessage("Error: " + text, MessageKind::Error);
         log_.PrintToConsole("wew");
         outcome = Outcome::Failed;
         failure = "status " + std::to_string(status.toInt()) + " " + text;

@@ -1,6 +1,7 @@
 #include "app/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -38,14 +39,32 @@ TEST(QtDialogs, ADismissedQuestionCountsAsNo) {
     }
 }
 
-// The boxes are the editor's: its caption, and none of the platform's stock pictures.
-TEST(QtDialogs, BoxesCarryTheEditorsCaptionAndNoStockPictures) {
-    for (const bool question : {false, true}) {
+// The boxes are the editor's: its caption, its own sign for the kind (the platform's stock
+// pictures are on neither the box nor its buttons), and the kind said to a screen reader.
+TEST(QtDialogs, EachKindOfBoxShowsItsSignAndTheEditorsCaption) {
+    const std::vector<std::pair<BoxKind, const char*>> kinds = {
+        {BoxKind::Information, "Information"},
+        {BoxKind::Warning, "Warning"},
+        {BoxKind::Error, "Error"},
+        {BoxKind::Question, "Question"},
+    };
+    std::vector<QImage> signs;
+    for (const auto& [kind, name] : kinds) {
         const std::unique_ptr<QMessageBox> box =
-            EditorMessageBox("Upload Assignments?", question, nullptr);
-        EXPECT_EQ(box->windowTitle(), "Corvid Editor");
-        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-        EXPECT_EQ(box->buttons().size(), question ? 2 : 1);
+            EditorMessageBox("Upload Assignments?", kind, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Corvid Editor") << name;
+        EXPECT_EQ(box->accessibleDescription(), name);
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon) << name;
+        const QImage sign = box->iconPixmap().toImage();
+        ASSERT_FALSE(sign.isNull()) << name;
+        // Drawn, not blank: its middle is the sign's colour, its corner see-through.
+        EXPECT_EQ(sign.pixelColor(sign.width() / 2, sign.height() * 3 / 4).alpha(), 255) << name;
+        EXPECT_EQ(sign.pixelColor(0, 0).alpha(), 0) << name;
+        for (const QImage& other : signs) {
+            EXPECT_NE(sign, other) << name;
+        }
+        signs.push_back(sign);
+        EXPECT_EQ(box->buttons().size(), kind == BoxKind::Question ? 2 : 1);
         for (QAbstractButton* button : box->buttons()) {
             EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
         }
@@ -54,6 +73,41 @@ TEST(QtDialogs, BoxesCarryTheEditorsCaptionAndNoStockPictures) {
         EXPECT_GE(box->width(), 300);
         box->close();
     }
+    // The sign follows the scale of the screen: sharp at twice the pixels.
+    const QPixmap sharp = KindIcon(BoxKind::Error, QApplication::palette(), 32, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(64, 64));
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(32, 32));
+}
+
+// A path under the home folder is shown from "~" with its file's name in bold; the rest of the
+// message stays as it was, line breaks kept.
+TEST(QtDialogs, PathsAreShownShort) {
+    const QString home = "/home/ana";
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"File saved successfully: /home/ana/Documents/KALVO/Corvid MK3/Preset/Deep.txt",
+         "File saved successfully: ~/Documents/KALVO/Corvid MK3/Preset/<b>Deep.txt</b>"},
+        {"Cannot write /home/ana/Documents/KALVO/style.txt: Permission denied",
+         "Cannot write ~/Documents/KALVO/<b>style.txt</b>: Permission denied"},
+        {"Error loading file: /home/ana/a&b.txt\r\nNot a preset",
+         "Error loading file: ~/<b>a&amp;b.txt</b><br>Not a preset"},
+        // Outside the home folder, or a folder that only starts like it: as it was.
+        {"File saved successfully: /media/usb/Deep.txt",
+         "File saved successfully: /media/usb/Deep.txt"},
+        {"File saved successfully: /home/anabel/Deep.txt",
+         "File saved successfully: /home/anabel/Deep.txt"},
+        {"Select a tuning first", "Select a tuning first"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(ShortPaths(text, home), shown) << text.toStdString();
+        EXPECT_EQ(ShortPaths(text, home + "/"), shown) << text.toStdString();
+    }
+    // The box shows it as rich text only when a path was shortened.
+    const auto box = EditorMessageBox("Saved: " + QDir::homePath().toStdString() + "/x.txt",
+                                      BoxKind::Information, nullptr);
+    EXPECT_EQ(box->text(), "Saved: ~/<b>x.txt</b>");
+    EXPECT_EQ(box->textFormat(), Qt::RichText);
+    const auto plain = EditorMessageBox("1 < 2", BoxKind::Information, nullptr);
+    EXPECT_EQ(plain->textFormat(), Qt::PlainText);
 }
 
 } // namespace

@@ -68,8 +68,9 @@ std::unique_ptr<ClockTimer> VirtualClock::CreateTimer(int intervalMs,
     return std::make_unique<Timer>(*this, intervalMs, std::move(onTimeout));
 }
 
-void ScriptedDialogs::ShowMessage(const std::string& text) {
+void ScriptedDialogs::ShowMessage(const std::string& text, MessageKind kind) {
     messages.push_back(text);
+    messageKinds.push_back(kind);
     if (onMessage) {
         onMessage(text);
     }

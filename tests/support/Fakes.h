@@ -40,7 +40,7 @@ private:
 // Records every message and question; questions are answered from a script, Yes by default.
 class ScriptedDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const std::string& text, MessageKind kind) override;
     bool Confirm(const Question& question) override;
     // The next scripted file name (an empty path cancels; none left cancels too).
     std::filesystem::path OpenFileName(const FileDialogRequest& request) override;
@@ -74,6 +74,7 @@ public:
 
     std::deque<std::string> texts;
     std::vector<std::string> messages;
+    std::vector<MessageKind> messageKinds;
     std::vector<std::vector<std::string>> offered;
     std::deque<int> choices;
     std::vector<std::string> questions;
