@@ -19,6 +19,7 @@
 #include "tunings/TformNoteTrackingFilter.h"
 #include "tunings/TformTuningFilters.h"
 #include "updates/TformNewVersionMsg.h"
+#include "updates/VersionCheck.h"
 #include "updates/tformFXInfo.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Placement.h"
@@ -96,7 +97,12 @@ Editor::Editor(EditorEnvironment environment) {
             },
         .toggleAllParameters = [&core] { return core.ToggleAllParameters(); }};
     formFXsettings->FormCreate(actions, *formMain->menuEnableAllParameters);
-    formNewVersionMsg->FormCreate([&core](bool stop) { core.StopUpdateNotices(stop); });
+    formNewVersionMsg->FormCreate([&core](bool stop) { core.StopUpdateNotices(stop); },
+                                  [&core, open = environment.openUrl] {
+                                      if (open) {
+                                          open(DownloadAddress(core.WebBase()));
+                                      }
+                                  });
     formPrint->FormCreate(*session, environment.dialogs);
     formFXInfo->FormCreate(environment.openUrl);
     formNoteTrackingFilter->FormCreate(
@@ -319,7 +325,8 @@ void Editor::ExportGigSheet() {
         sources.emplace_back(false, bank);
     }
     if (items.empty()) {
-        dialogs_->ShowMessage("No setlists and no presets yet: a gig sheet needs one of them.", MessageKind::Warning);
+        dialogs_->ShowMessage("No setlists and no presets yet: a gig sheet needs one of them.",
+                              MessageKind::Warning);
         return;
     }
     const int chosen = dialogs_->ChooseItem("Print the gig sheet of:", items);

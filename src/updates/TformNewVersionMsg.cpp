@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace corvid {
 
@@ -13,7 +14,8 @@ TformNewVersionMsg::TformNewVersionMsg(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName("formNewVersionMsg");
     setWindowTitle("New Version");
-    setFixedSize(268, 109);
+    // The designed 268 x 109 and a row for Download and Close under it.
+    setFixedSize(268, 141);
     CloseOnEscape(*this);
 
     Label1 = new QLabel("A new version of the Corvid Editor is available", this);
@@ -32,11 +34,26 @@ TformNewVersionMsg::TformNewVersionMsg(QWidget* parent)
     QFont box("Arial");
     box.setPixelSize(13);
     CheckBox1->setFont(box);
+
+    btnDownload = new QPushButton("Download", this);
+    btnDownload->setObjectName("btnDownload");
+    btnDownload->setGeometry(104, 108, 75, 25);
+    btnDownload->setDefault(true);
+    btnClose = new QPushButton("Close", this);
+    btnClose->setObjectName("btnClose");
+    btnClose->setGeometry(185, 108, 75, 25);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TformNewVersionMsg::FormCreate(std::function<void(bool stop)> stopNotices) {
+void TformNewVersionMsg::FormCreate(std::function<void(bool stop)> stopNotices,
+                                    std::function<void()> download) {
     connect(CheckBox1, &QCheckBox::toggled, this,
             [stop = std::move(stopNotices)](bool checked) { stop(checked); });
+    // The page opens in the browser and the notice has done its work.
+    connect(btnDownload, &QPushButton::clicked, this, [this, open = std::move(download)] {
+        open();
+        close();
+    });
 }
 
 void TformNewVersionMsg::ShowCentredOn(const QWidget& window) {

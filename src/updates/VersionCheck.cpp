@@ -30,6 +30,10 @@ std::string ContactAddress(const std::string& webBase) {
     return webBase + "/contact-us/";
 }
 
+std::string DownloadAddress(const std::string& webBase) {
+    return webBase + "/download/";
+}
+
 std::optional<QVersionNumber> ParseVersionBody(const QByteArray& body, std::string& reason) {
     // The whole body counts: a version padded or followed by more is not what the site sends.
     if (body.size() > VersionCheck::kMaxBodyBytes) {

@@ -24,6 +24,8 @@ std::string ReleaseVersion();
 std::string WebBase();
 // The address of the maker's contact page.
 std::string ContactAddress(const std::string& webBase);
+// The page the editor is downloaded from.
+std::string DownloadAddress(const std::string& webBase);
 
 // The body of the version endpoint's reply as a version: blanks and line breaks trimmed, then a
 // dotted number of at most 32 bytes. Nullopt with the reason otherwise.

@@ -315,6 +315,12 @@ TEST(MainWindow, QuitClosesTheMainWindow) {
 TEST(HistoryWindow, ListsTheKeptStatesAndRestoresOne) {
     TestEditor t;
     t.Connect();
+    // Nothing kept yet: the list says why it is empty, and stops saying it once it has rows.
+    t.main().menuHistory->trigger();
+    const auto* empty = t.editor->formHistory->lstHistory->findChild<QLabel*>("emptyState");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text(), TformHistory::kNothingKept);
+    EXPECT_TRUE(empty->isVisible());
     ASSERT_TRUE(t.core().ReadPedalState());
     ASSERT_TRUE(t.core().Store());
     ASSERT_TRUE(t.core().SetFootswitch(false, false));
@@ -322,6 +328,7 @@ TEST(HistoryWindow, ListsTheKeptStatesAndRestoresOne) {
     TformHistory& window = *t.editor->formHistory;
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(window.lstHistory->topLevelItemCount(), 2);
+    EXPECT_FALSE(empty->isVisible());
     EXPECT_EQ(window.lstHistory->topLevelItem(0)->text(1), "Set Footswitch Mode");
     EXPECT_EQ(window.lstHistory->topLevelItem(0)->text(2), "nothing");
     EXPECT_EQ(window.lstHistory->topLevelItem(1)->text(1), "Save Parameters");
@@ -345,6 +352,10 @@ TEST(HistoryWindow, ListsTheKeptStatesAndRestoresOne) {
 // controls' terms, the rows that differ marked; a column loads into the editor.
 TEST(CompareWindow, ShowsThreeSourcesAndLoadsOne) {
     TestEditor t;
+    // With the editor's column alone it says where the others come from.
+    t.main().menuCompare->trigger();
+    EXPECT_TRUE(t.editor->formCompare->lblNothing->isVisible());
+    EXPECT_EQ(t.editor->formCompare->lblNothing->text(), TformCompare::kNothingToCompare);
     t.Connect();
     ASSERT_TRUE(t.core().ReadPedalState());
     // The pedal's Input Level moves behind the editor's back (its own controls, say).
@@ -363,6 +374,7 @@ TEST(CompareWindow, ShowsThreeSourcesAndLoadsOne) {
     t.main().menuCompare->trigger();
     TformCompare& window = *t.editor->formCompare;
     EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.lblNothing->isVisible());
     QTreeWidgetItem* input = window.tblCompare->topLevelItem(slot::InputLevel);
     EXPECT_EQ(input->text(0), "\u2260 Input Level");
     EXPECT_EQ(input->text(1), "level 0/1023");

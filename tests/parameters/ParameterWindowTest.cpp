@@ -237,6 +237,7 @@ TEST_F(ParameterWindowTest, TuningChoiceAndItsNotice) {
 TEST_F(ParameterWindowTest, NoteCutAssignmentNeedsATuning) {
     w.cmbAssignCtrlQUATTRO->setCurrentIndex(2);
     EXPECT_EQ(t.dialogs.messages, Lines{FXsettings::kSelectTuningFirst});
+    EXPECT_EQ(t.dialogs.messageKinds, std::vector{MessageKind::Warning});
     EXPECT_EQ(w.cmbAssignCtrlQUATTRO->currentIndex(), 0);
     EXPECT_FALSE(fx.state.ControlAssigned(3));
     w.cmbAssignCtrlUNO->setCurrentIndex(3);

@@ -119,7 +119,12 @@ TEST(LibraryPanel, FindsPreviewsAndLoadsAPresetAsOneStep) {
     EXPECT_EQ(Rows(*panel.list), (std::vector<std::string>{"\u2605 Clean"}));
     panel.favouritesOnly->setChecked(false);
 
+    // Nothing chosen: the preview says what it will show.
+    const auto* nothingChosen = panel.preview->findChild<QLabel*>("emptyState");
+    ASSERT_NE(nothingChosen, nullptr);
+    EXPECT_TRUE(nothingChosen->isVisibleTo(&panel));
     panel.Choose("Bass/Deep Sub.txt");
+    EXPECT_FALSE(nothingChosen->isVisibleTo(&panel));
     ASSERT_EQ(panel.preview->topLevelItemCount(), static_cast<int>(parameterCount));
     const PresetValues editor = t.core().state().parameters.Values();
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {

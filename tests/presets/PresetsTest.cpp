@@ -177,6 +177,7 @@ TEST_F(PresetsTest, SaveWritesTheFormatAndLoadBringsTheValuesBack) {
     EXPECT_EQ(request.folder, folder);
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(t.dialogs.messages.back(), "File saved successfully: " + file.string());
+    EXPECT_EQ(t.dialogs.messageKinds.back(), MessageKind::Information);
     const std::string bytes = ReadBytes(file);
     ASSERT_EQ(bytes.size(), 137u);
     EXPECT_EQ(bytes.substr(0, 3), kBom);
@@ -234,6 +235,7 @@ TEST_F(PresetsTest, AFileThatIsNotAPresetChangesNothing) {
     // A file that is not there is reported the same way.
     Load(fs::path(t.Documents()) / "missing.txt");
     EXPECT_EQ(t.dialogs.messages.back().rfind("Error loading file: ", 0), 0u);
+    EXPECT_EQ(t.dialogs.messageKinds.back(), MessageKind::Error);
     EXPECT_EQ(Values(), before);
 }
 

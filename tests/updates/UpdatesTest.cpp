@@ -226,11 +226,20 @@ TEST(NewVersionNotice, IsCentredOnTheMainWindowAndNotModal) {
     ASSERT_TRUE(notice.isVisible());
     EXPECT_FALSE(notice.isModal());
     EXPECT_EQ(notice.windowTitle(), "New Version");
-    EXPECT_EQ(notice.size(), QSize(268, 109));
+    EXPECT_EQ(notice.size(), QSize(268, 141));
     // Centred, to the pixel the halves round to.
     EXPECT_LE(
         (notice.frameGeometry().center() - t.main().frameGeometry().center()).manhattanLength(), 2);
     EXPECT_EQ(notice.CheckBox1->text(), "Don't Show This Message Again");
+    // Download opens the download page and closes the notice; Close only closes it.
+    notice.btnDownload->click();
+    EXPECT_EQ(t.opened, std::vector<std::string>{site.Base() + "/download/"});
+    EXPECT_FALSE(notice.isVisible());
+    t.main().ShowNewVersionNotice();
+    ASSERT_TRUE(notice.isVisible());
+    notice.btnClose->click();
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(t.opened.size(), 1u);
 }
 
 TEST(EffectInfo, TheEffectPageListsEveryParameter) {
