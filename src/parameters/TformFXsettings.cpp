@@ -74,23 +74,24 @@ TformFXsettings::TformFXsettings()
     dialHighPass = AddDial("dialHighPass", "High Pass", this, 75, 136);
     dialRange = AddDial("dialRange", "Range", this, 15, 208);
 
-    QFrame* harmonic = AddFrame(this, "frameHarmonic", 63, 200, 181, 67);
-    // Alone in its frame up to the pitch caption: room for its longer caption.
-    dial1stHarmonic = AddDial("dial1stHarmonic", "1st Harmonic", harmonic, 15, 8, 68);
-    AddCaption("1st Harmonic Pitch", harmonic, 78, 12, 101);
-    cmbVariableWavePitch = Named(new QComboBox(harmonic), "cmbVariableWavePitch", 70, 29, 105, 22);
+    // Within the left column (it once reached under the assignment lists): the dial over its
+    // pitch, the frame's foot level with the second assignment list.
+    QFrame* harmonic = AddFrame(this, "frameHarmonic", 63, 200, 114, 112);
+    dial1stHarmonic = AddDial("dial1stHarmonic", "1st Harmonic", harmonic, 37, 6, 80);
+    AddCaption("1st Harmonic Pitch", harmonic, 4, 64, 106);
+    cmbVariableWavePitch = Named(new QComboBox(harmonic), "cmbVariableWavePitch", 8, 82, 98, 22);
     cmbVariableWavePitch->setMaxVisibleItems(12);
     cmbVariableWavePitch->setAccessibleName("1st Harmonic Pitch");
 
-    AddCaption("Assign Controls", this, 195, 267, 120)->setAlignment(Qt::AlignLeft);
+    AddCaption("Assign Controls", this, 195, 199, 120)->setAlignment(Qt::AlignLeft);
     const std::array<const char*, controlCount> listNames = {
         "cmbAssignCtrlUNO", "cmbAssignCtrlDUE", "cmbAssignCtrlTRE", "cmbAssignCtrlQUATTRO",
         "cmbAssignRemote"};
     const std::array<const char*, controlCount> listCaptions = {
         "Control I", "Control II", "Control III", "Control IV", "Remote Footswitch"};
-    const std::array<int, controlCount> listOffsets = {46, 86, 133, 174, 215};
+    // A caption over each list, a list every 52 px: room between a list and the next caption.
     for (std::size_t k = 0; k < controlCount; ++k) {
-        const int y = 267 + listOffsets[k];
+        const int y = 235 + 52 * static_cast<int>(k);
         AddCaption(listCaptions[k], this, 195, y - 16, 120)->setAlignment(Qt::AlignLeft);
         assignLists[k] = Named(new QComboBox(this), listNames[k], 195, y, 120, 22);
         assignLists[k]->setAccessibleName(listCaptions[k]);
@@ -101,16 +102,17 @@ TformFXsettings::TformFXsettings()
     cmbAssignCtrlQUATTRO = assignLists[3];
     cmbAssignRemote = assignLists[4];
 
+    // The two press groups on one left edge, the first level with Control III.
     AddCaption("Footswitch Short Press:", this, 15, 323, 160)->setAlignment(Qt::AlignLeft);
     chkBypassShortPress =
-        Named(new QRadioButton("Bypass", this), "chkBypassShortPress", 15, 339, 130, 19);
+        Named(new QRadioButton("Bypass", this), "chkBypassShortPress", 15, 341, 130, 19);
     chkChangePresetShortPress = Named(new QRadioButton("Change Preset", this),
-                                      "chkChangePresetShortPress", 15, 358, 130, 19);
-    AddCaption("Footswitch Long Press:", this, 13, 385, 160)->setAlignment(Qt::AlignLeft);
+                                      "chkChangePresetShortPress", 15, 360, 130, 19);
+    AddCaption("Footswitch Long Press:", this, 15, 391, 160)->setAlignment(Qt::AlignLeft);
     chkBypassLongPress =
-        Named(new QRadioButton("Bypass", this), "chkBypassLongPress", 13, 402, 130, 19);
+        Named(new QRadioButton("Bypass", this), "chkBypassLongPress", 15, 409, 130, 19);
     chkChangePresetLongPress = Named(new QRadioButton("Change Preset", this),
-                                     "chkChangePresetLongPress", 13, 421, 130, 19);
+                                     "chkChangePresetLongPress", 15, 428, 130, 19);
     shortPress_ = new QButtonGroup(this);
     shortPress_->addButton(chkBypassShortPress);
     shortPress_->addButton(chkChangePresetShortPress);

@@ -1,6 +1,7 @@
 #include "EmulatorProcess.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "parameters/FXsettings.h"
+#include "presets/History.h"
 #include "updates/VersionCheck.h"
 
 #include <QDir>
@@ -181,6 +182,9 @@ TEST(Cli, AssignAndFootswitchThenInfoAgree) {
 // What a command overwrites is kept first: the history lists it with what changed since, shows
 // it, and restores it.
 TEST(Cli, TheHistoryKeepsWhatTheCommandsOverwrite) {
+    // Only this test's states, whatever ran before it in this program.
+    std::filesystem::remove_all(std::filesystem::path(Home().path().toStdString()) / "Documents" /
+                                "KALVO" / "Corvid MK3" / PedalHistory::kFolderName);
     Emulator pedal;
     ASSERT_EQ(Cli({"--port", pedal.path, "store"}).exitCode, 0);
     ASSERT_EQ(Cli({"--port", pedal.path, "footswitch", "preset", "bypass"}).exitCode, 0);
