@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "widgets/Accessibility.h"
+#include "widgets/TypeScale.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,11 +22,8 @@ void UseDesignFonts() {
     if (!QFontDatabase::families().contains("Arial")) {
         QFont::insertSubstitution("Arial", standIn);
     }
-    // One family in every window, the charts and the effect pages included, at the
-    // platform's size.
-    QFont font = QApplication::font();
-    font.setFamily("Arial");
-    QApplication::setFont(font);
+    // One family and the body size in every window, the charts and the effect pages included.
+    QApplication::setFont(type::Body());
 }
 
 } // namespace

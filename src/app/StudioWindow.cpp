@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "parameters/ParameterPanel.h"
 #include "widgets/CommandButton.h"
+#include "widgets/TypeScale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,7 +126,7 @@ QWidget* StudioWindow::BuildPedalBar() {
     stateText->setObjectName("stateText");
     pedalName = new QLabel("No device found");
     pedalName->setObjectName("pedalName");
-    QFont bold = pedalName->font();
+    QFont bold = type::Body();
     bold.setBold(true);
     pedalName->setFont(bold);
     serialNumber = new QLabel;

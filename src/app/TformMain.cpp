@@ -11,6 +11,7 @@
 #include "updates/EffectInfo.h"
 #include "updates/TformNewVersionMsg.h"
 #include "updates/tformFXInfo.h"
+#include "widgets/TypeScale.h"
 #include "widgets/WrapButton.h"
 
 #include <QAction>
@@ -44,15 +45,19 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* text) {
     return menu;
 }
 
-template <typename W>
-W* Place(W* widget, const char* name, int x, int y, int w, int h, double pointSize = 11) {
+template <typename W> W* Place(W* widget, const char* name, int x, int y, int w, int h) {
     widget->setObjectName(name);
     widget->setGeometry(x, y, w, h);
-    QFont font("Arial");
-    font.setPointSizeF(pointSize);
-    widget->setFont(font);
+    widget->setFont(type::Body());
     return widget;
 }
+
+// The six buttons: two columns of one width, rows tall enough for a two-line caption with
+// WrapButton's margin above and below.
+constexpr int kButtonW = 95;
+constexpr int kButtonH = 44;
+constexpr std::array<int, 2> kButtonX = {9, 112};
+constexpr std::array<int, 3> kButtonY = {87, 139, 191};
 
 } // namespace
 
@@ -62,7 +67,8 @@ TformMain::TformMain()
                            Qt::WindowCloseButtonHint) {
     setObjectName("formMain");
     setWindowTitle("Corvid Editor");
-    setFixedSize(354, 217);
+    // The designed 354 x 217, taller by what the buttons' two-line captions need.
+    setFixedSize(354, 248);
     move(37, 31);
     BuildMenus();
     BuildControls();
@@ -151,28 +157,29 @@ void TformMain::BuildMenus() {
 }
 
 void TformMain::BuildControls() {
-    lblDeviceName = Place(new QLabel("No device found", this), "lblDeviceName", 9, 32, 174, 17);
+    lblDeviceName = Place(new QLabel("No device found", this), "lblDeviceName", 9, 32, 198, 17);
     lblFirmwareVersion =
-        Place(new QLabel("Device Firmware Version: ", this), "lblFirmwareVersion", 9, 49, 174, 19);
-    lblStatus = Place(new QLabel("Status: ", this), "lblStatus", 9, 68, 174, 17);
-    btnUpload = Place(new WrapButton("Upload Selected", this), "btnUpload", 9, 87, 80, 33);
-    btnRequest = Place(new QPushButton("Request", this), "btnRequest", 97, 87, 86, 33);
-    btnSaveParameters =
-        Place(new WrapButton("Save Parameters", this), "btnSaveParameters", 8, 128, 84, 33);
-    btnAssign = Place(new QPushButton("Assign", this), "btnAssign", 97, 128, 86, 33);
-    btnSetFootswitchMode = Place(new WrapButton("Set Footswitch Mode", this),
-                                 "btnSetFootswitchMode", 9, 169, 80, 31, 10.5);
-    btnSetTuning =
-        Place(new QPushButton("Set Tuning", this), "btnSetTuning", 97, 169, 86, 31, 10.5);
+        Place(new QLabel("Device Firmware Version: ", this), "lblFirmwareVersion", 9, 49, 198, 19);
+    lblStatus = Place(new QLabel("Status: ", this), "lblStatus", 9, 68, 198, 17);
+    const auto button = [this](QPushButton* made, const char* name, int column, int row) {
+        return Place(made, name, kButtonX[column], kButtonY[row], kButtonW, kButtonH);
+    };
+    btnUpload = button(new WrapButton("Upload Selected", this), "btnUpload", 0, 0);
+    btnRequest = button(new QPushButton("Request", this), "btnRequest", 1, 0);
+    btnSaveParameters = button(new WrapButton("Save Parameters", this), "btnSaveParameters", 0, 1);
+    btnAssign = button(new QPushButton("Assign", this), "btnAssign", 1, 1);
+    btnSetFootswitchMode =
+        button(new WrapButton("Set Footswitch Mode", this), "btnSetFootswitchMode", 0, 2);
+    btnSetTuning = button(new QPushButton("Set Tuning", this), "btnSetTuning", 1, 2);
     // Under the effect list, whose selection it explains; nothing else is there.
-    btnGetFXInfo = Place(new QPushButton("?", this), "btnGetFXInfo", 323, 182, 22, 22);
+    btnGetFXInfo = Place(new QPushButton("?", this), "btnGetFXInfo", 321, 216, 24, 22);
     btnGetFXInfo->setCursor(Qt::WhatsThisCursor);
     btnGetFXInfo->setVisible(false);
     btnGetFXInfo->setEnabled(false);
-    lstEffects = Place(new QListWidget(this), "lstEffects", 191, 32, 154, 146);
+    lstEffects = Place(new QListWidget(this), "lstEffects", 215, 32, 130, 178);
     lstEffects->setAccessibleName("Effects");
     chkFirmwareUpgradeMode = Place(new QCheckBox("Firmware Upgrade Mode", this),
-                                   "chkFirmwareUpgradeMode", 9, 217, 174, 17);
+                                   "chkFirmwareUpgradeMode", 9, 248, 198, 17);
     chkFirmwareUpgradeMode->setVisible(false);
 }
 
@@ -412,13 +419,15 @@ bool TformMain::menuBackUpPedalClick() {
     if (!written) {
         return false;
     }
-    dialogs_->ShowMessage("File saved successfully: " + written.value.string(), MessageKind::Information);
+    dialogs_->ShowMessage("File saved successfully: " + written.value.string(),
+                          MessageKind::Information);
     return true;
 }
 
 void TformMain::menuRestorePedalClick() {
     if (const Result<std::filesystem::path> restored = session_->RestoreFromChosenFile()) {
-        dialogs_->ShowMessage("Pedal restored from: " + restored.value.string(), MessageKind::Information);
+        dialogs_->ShowMessage("Pedal restored from: " + restored.value.string(),
+                              MessageKind::Information);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "devtools/TformFilterResponse.h"
 #include "widgets/Placement.h"
+#include "widgets/TypeScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,12 +38,12 @@ TformPrint::TformPrint(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     btnScrollTop = new QPushButton("UP", this);
     btnScrollTop->setObjectName("btnScrollTop");
-    btnScrollTop->setGeometry(65, 8, 25, 23);
+    btnScrollTop->setGeometry(65, 8, 33, 23);
     connect(btnScrollTop, &QPushButton::clicked, this, [this] { btnScrollTopClick(); });
 
     CheckBox1 = new QCheckBox("scrollDOWN", this);
     CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(98, 8, 89, 25);
+    CheckBox1->setGeometry(106, 8, 89, 25);
     CheckBox1->setChecked(true);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Change(); });
 
@@ -60,10 +61,12 @@ TformPrint::TformPrint(QWidget* parent) : QWidget(parent, Qt::Window) {
         f->setAccessibleName(tip);
         return f;
     };
-    btnEraseEeprom = button("btnEraseEeprom", "Erase EEPROM", {189, 7, 87, 24});
-    btnReadEEPROM = button("btnReadEEPROM", "Read E2P", {280, 7, 64, 24});
-    edtStartAddress = field("edtStartAddress", "0", "EEPROM start address", {348, 8, 70, 22});
-    edtEndAddress = field("edtEndAddress", "16383", "EEPROM end address", {422, 8, 76, 22});
+    // The first row's buttons are wider than designed, for the captions' margins; the address
+    // fields give up the room (five digits still fit).
+    btnEraseEeprom = button("btnEraseEeprom", "Erase EEPROM", {197, 7, 95, 24});
+    btnReadEEPROM = button("btnReadEEPROM", "Read E2P", {296, 7, 71, 24});
+    edtStartAddress = field("edtStartAddress", "0", "EEPROM start address", {371, 8, 62, 22});
+    edtEndAddress = field("edtEndAddress", "16383", "EEPROM end address", {437, 8, 61, 22});
     edtAddress = field("edtAddress", "addr", "DSP address, 4 hex digits", {8, 36, 46, 22});
     edtData = field("edtData", "data", "DSP value, 8 hex digits", {58, 36, 76, 22});
     btnSend = button("btnSend", "Send", {138, 35, 46, 24});
@@ -82,17 +85,10 @@ TformPrint::TformPrint(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The log is read last: Tab goes through the tools' rows first.
     setTabOrder(btnGetNoteFrequency, Memo1);
 
-    // The controls' places were designed for Arial; 9 pt keeps the small ones' captions inside.
-    // Set on each control: with a look's style sheet on, a window's font does not reach them.
-    QFont designed("Arial");
-    designed.setPointSizeF(9);
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->setFont(designed);
-    }
-    QFont small = designed;
-    small.setPointSizeF(8);
-    btnEraseEeprom->setFont(small);
-    lblReadProgress->setFont(small);
+    // The body size, and the caption size for the two smallest places.
+    type::UseFont(*this, type::Body());
+    btnEraseEeprom->setFont(type::Caption());
+    lblReadProgress->setFont(type::Caption());
 
     // FormCreate
     consoleAutoScroll = true;

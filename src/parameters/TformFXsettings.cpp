@@ -1,6 +1,7 @@
 #include "parameters/TformFXsettings.h"
 
 #include "widgets/RotaryDial.h"
+#include "widgets/TypeScale.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -122,13 +123,8 @@ TformFXsettings::TformFXsettings()
     chkBypassShortPress->setChecked(true);
     chkChangePresetLongPress->setChecked(true);
 
-    // The layout is tight: Arial 8 (or its metric twin) keeps every caption inside its place.
-    // Set on each control, so a look's style sheet on a frame cannot hold it back.
-    QFont small("Arial");
-    small.setPointSizeF(8);
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->setFont(small);
-    }
+    // The layout is tight: the caption size keeps every caption inside its place.
+    type::UseFont(*this, type::Caption());
     // A control that cannot be used says why, to the mouse and to a screen reader.
     for (QWidget* fixed : FixedControls()) {
         fixed->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "presets/GigSheet.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
+#include "widgets/TypeScale.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,8 +24,9 @@ QLabel* Line(const char* name, double scale, bool bold) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * scale);
+    // Stage type: the body size enlarged, to be read from a step away.
+    QFont font = type::Body();
+    font.setPixelSize(static_cast<int>(type::kBodyPx * scale));
     font.setBold(bold);
     label->setFont(font);
     return label;

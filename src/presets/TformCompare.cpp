@@ -1,6 +1,7 @@
 #include "presets/TformCompare.h"
 
 #include "widgets/Accessibility.h"
+#include "widgets/TypeScale.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,6 +36,9 @@ TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     lblNothing->setObjectName("lblNothing");
     lblNothing->setWordWrap(true);
 
+    for (QPushButton* button : {btnChooseFile, btnLoadPedal, btnLoadFile}) {
+        type::GiveCaptionRoom(*button);
+    }
     auto* file = new QHBoxLayout;
     file->addWidget(lblFile, 1);
     file->addWidget(btnChooseFile);

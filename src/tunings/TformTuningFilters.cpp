@@ -4,6 +4,7 @@
 #include "tunings/TuningResponse.h"
 #include "widgets/Accessibility.h"
 #include "widgets/ResponseChart.h"
+#include "widgets/TypeScale.h"
 
 #include <QChart>
 #include <QChartView>
@@ -51,6 +52,7 @@ TformTuningFilters::TformTuningFilters() : QWidget(nullptr, Qt::Window) {
     lblStringCuts->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont fixed("monospace");
     fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setPixelSize(type::kBodyPx);
     lblStringCuts->setFont(fixed);
     lblStringCuts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 

@@ -1,6 +1,7 @@
 #include "updates/TformNewVersionMsg.h"
 
 #include "widgets/Accessibility.h"
+#include "widgets/TypeScale.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,17 +24,12 @@ TformNewVersionMsg::TformNewVersionMsg(QWidget* parent)
     Label1->setGeometry(8, 8, 233, 58);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    QFont label("Arial");
-    label.setPointSizeF(13);
-    Label1->setFont(label);
+    Label1->setFont(type::Title());
 
     CheckBox1 = new QCheckBox("Don't Show This Message Again", this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(8, 82, 215, 19);
-    // 13 pixels: at 13 points the caption would need 244 px of the box's 215.
-    QFont box("Arial");
-    box.setPixelSize(13);
-    CheckBox1->setFont(box);
+    CheckBox1->setFont(type::Body());
 
     btnDownload = new QPushButton("Download", this);
     btnDownload->setObjectName("btnDownload");

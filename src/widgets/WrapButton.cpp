@@ -1,5 +1,6 @@
 #include "widgets/WrapButton.h"
 
+#include <QFontInfo>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -8,10 +9,7 @@ namespace corvid {
 namespace {
 
 constexpr int kWrapFlags = Qt::AlignCenter | Qt::TextWordWrap;
-// The last line's descent is mostly empty: it may reach a pixel or two into the button's frame
-// without a glyph being cut (two lines of Arial 11 are 34 px in a 33 px button).
-constexpr int kDescentSlackPx = 2;
-constexpr double kSmallestPointSize = 7.0;
+constexpr int kSmallestPixelSize = 9;
 
 } // namespace
 
@@ -20,16 +18,18 @@ QRect WrapButton::CaptionArea() const {
     initStyleOption(&option);
     return style()
         ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
-        .adjusted(kCaptionMarginPx, 0, -kCaptionMarginPx, 0);
+        .adjusted(kCaptionMarginPx, kCaptionMarginPx, -kCaptionMarginPx, -kCaptionMarginPx);
 }
 
 QFont WrapButton::FittedFont() const {
     const QRect area = CaptionArea();
-    const QRect room = area.adjusted(0, -kDescentSlackPx, 0, kDescentSlackPx);
     QFont fitted = font();
-    while (fitted.pointSizeF() > kSmallestPointSize &&
-           !room.contains(QFontMetrics(fitted).boundingRect(area, kWrapFlags, text()))) {
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    if (fitted.pixelSize() < 0) {
+        fitted.setPixelSize(QFontInfo(fitted).pixelSize());
+    }
+    while (fitted.pixelSize() > kSmallestPixelSize &&
+           !area.contains(QFontMetrics(fitted).boundingRect(area, kWrapFlags, text()))) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
     }
     return fitted;
 }
@@ -42,8 +42,7 @@ void WrapButton::paintEvent(QPaintEvent* /*event*/) {
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect area = CaptionArea();
     painter.setFont(FittedFont());
-    painter.drawItemText(area.adjusted(0, -kDescentSlackPx, 0, kDescentSlackPx), kWrapFlags,
-                         palette(), isEnabled(), text(), QPalette::ButtonText);
+    painter.drawItemText(area, kWrapFlags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
 } // namespace corvid

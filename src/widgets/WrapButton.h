@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/TypeScale.h"
+
 #include <QPushButton>
 
 namespace corvid {
@@ -10,14 +12,14 @@ class WrapButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
-    // The least room between a caption and its button's sides, so no caption runs into the
-    // outline.
-    static constexpr int kCaptionMarginPx = 2;
+    // The least room between a caption and every edge of its button's contents, so no caption
+    // runs into the outline.
+    static constexpr int kCaptionMarginPx = type::kCaptionMarginPx;
 
     // The font the caption is drawn in: the button's own, unless the wrapped caption needs more
-    // room than the button has; then the largest size (in half points) at which it fits.
+    // room than the button has; then the largest size (in whole pixels) at which it fits.
     QFont FittedFont() const;
-    // The room for the caption: the button's contents, kCaptionMarginPx in from each side.
+    // The room for the caption: the button's contents, kCaptionMarginPx in from each edge.
     QRect CaptionArea() const;
 
 protected:

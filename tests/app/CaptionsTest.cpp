@@ -46,13 +46,18 @@ std::optional<std::string> Clipped(QWidget* widget) {
                std::to_string(need) + " px, has " + std::to_string(room);
     };
     if (auto* wrap = qobject_cast<WrapButton*>(widget)) {
-        // Wrapped onto as many lines as it takes, at the size the button draws it.
+        // Wrapped onto as many lines as it takes, at the body size: a caption set smaller than
+        // its neighbours to fit would not be of the type scale.
+        if (wrap->FittedFont().pixelSize() != QFontInfo(wrap->font()).pixelSize()) {
+            return report(wrap->text() + " (shrunk)", QFontInfo(wrap->font()).pixelSize(),
+                          wrap->FittedFont().pixelSize());
+        }
         const QRect area = wrap->CaptionArea();
         const QRect need =
             QFontMetrics(wrap->FittedFont())
                 .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, wrap->text());
-        if (need.height() > area.height() + 4) {
-            return report(wrap->text() + " (height)", need.height(), area.height() + 4);
+        if (need.height() > area.height()) {
+            return report(wrap->text() + " (height)", need.height(), area.height());
         }
         return report(wrap->text(), need.width(), area.width());
     }
@@ -215,13 +220,38 @@ TEST(Captions, EveryCaptionFitsAndNoControlsOverlapInEveryLook) {
         EXPECT_EQ(OverlappingControls(*t.editor), std::vector<std::string>{}) << "look " << n;
     }
     t.core().ApplyLook(0);
-    // The two-line captions keep their designed size; only "Set Footswitch Mode", three lines at
-    // 10.5 pt in a 31 px button even in Arial, is drawn smaller.
-    EXPECT_EQ(static_cast<WrapButton*>(t.main().btnUpload)->FittedFont().pointSizeF(), 11.0);
-    EXPECT_EQ(static_cast<WrapButton*>(t.main().btnSaveParameters)->FittedFont().pointSizeF(),
-              11.0);
-    EXPECT_GE(static_cast<WrapButton*>(t.main().btnSetFootswitchMode)->FittedFont().pointSizeF(),
-              8.5);
+}
+
+// One type scale: one family and three sizes. The main window's buttons and texts are body
+// text like every other window's, the two-line captions no smaller than their neighbours; the
+// parameter window's dense captions are the caption size.
+TEST(Captions, EveryWindowSpeaksInTheTypeScale) {
+    TestEditor t;
+    for (QPushButton* button :
+         {t.main().btnUpload, t.main().btnSaveParameters, t.main().btnSetFootswitchMode}) {
+        EXPECT_EQ(static_cast<WrapButton*>(button)->FittedFont().pixelSize(), type::kBodyPx)
+            << button->objectName().toStdString();
+    }
+    const std::vector<int> sizes = {type::kBodyPx, type::kCaptionPx, type::kTitlePx};
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const QFontInfo font(widget->font());
+            // A table of figures in columns is set in the fixed-width face.
+            if (!font.fixedPitch()) {
+                EXPECT_EQ(font.family(), QFontInfo(type::Body()).family())
+                    << widget->objectName().toStdString();
+            }
+            // The Gig view's stage type is the body enlarged, on purpose.
+            if (!widget->window()->inherits("corvid::GigView")) {
+                EXPECT_TRUE(std::ranges::find(sizes, font.pixelSize()) != sizes.end())
+                    << window->objectName().toStdString() << "/"
+                    << widget->objectName().toStdString() << " " << font.pixelSize() << " px";
+            }
+        }
+    }
+    EXPECT_EQ(QFontInfo(t.main().btnRequest->font()).pixelSize(), type::kBodyPx);
+    EXPECT_EQ(QFontInfo(t.editor->formFXsettings->cmbAssignCtrlUNO->font()).pixelSize(),
+              type::kCaptionPx);
 }
 
 // Whether a control belongs to one of the tool windows Studio shows in a tab (they are checked

@@ -60,7 +60,7 @@ TEST(StartUp, CreatesTheWindowsWithOnlyTheMainOneShown) {
     Editor& e = *t.editor;
     EXPECT_TRUE(e.formMain->isVisible());
     EXPECT_EQ(e.formMain->windowTitle(), "Corvid Editor");
-    EXPECT_EQ(e.formMain->size(), QSize(354, 217));
+    EXPECT_EQ(e.formMain->size(), QSize(354, 248));
     EXPECT_EQ(e.formMain->minimumSize(), e.formMain->maximumSize());
     const std::vector<std::pair<QWidget*, QString>> others = {
         {e.formFirmwareUpgrade.get(), "Firmware Upgrade"},
@@ -107,9 +107,12 @@ TEST(StartUp, MainWindowControlsStartInNoDeviceState) {
     EXPECT_TRUE(m.chkFirmwareUpgradeMode->isHidden());
     EXPECT_EQ(m.btnUpload->text(), "Upload Selected");
     EXPECT_EQ(m.btnSetFootswitchMode->text(), "Set Footswitch Mode");
-    EXPECT_EQ(m.btnSetTuning->font().pointSizeF(), 10.5);
+    // The buttons of a row are one width, tall enough for two lines with their margins.
+    EXPECT_EQ(m.btnSetTuning->font().pixelSize(), 12);
     EXPECT_EQ(m.btnRequest->font().family(), "Arial");
-    EXPECT_EQ(m.btnRequest->geometry(), QRect(97, 87, 86, 33));
+    EXPECT_EQ(m.btnUpload->geometry(), QRect(9, 87, 95, 44));
+    EXPECT_EQ(m.btnRequest->geometry(), QRect(112, 87, 95, 44));
+    EXPECT_EQ(m.btnSetTuning->geometry(), QRect(112, 191, 95, 44));
     EXPECT_EQ(Text(m.lblFirmwareVersion), "Device Firmware Version: ");
     EXPECT_EQ(Text(m.lblStatus), "Status: ");
     EXPECT_EQ(Text(m.menuNewAppVersion), "New version available:");

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFont>
+
+class QPushButton;
+class QWidget;
+
+namespace corvid {
+
+// One family and three sizes for every window and look, in pixels so a designed window lays out
+// the same on every screen (the scale factor still enlarges it as a whole):
+// body for controls, lists and messages; caption for the dense captions of the parameter window
+// and small notes; title for headings.
+namespace type {
+
+inline constexpr int kBodyPx = 12;
+inline constexpr int kCaptionPx = 11;
+inline constexpr int kTitlePx = 16;
+inline constexpr const char* kFamily = "Arial";
+
+QFont Body();
+QFont Caption();
+QFont Title();
+
+// The least room between a button's caption and its outline, on every side.
+inline constexpr int kCaptionMarginPx = 6;
+
+// Keeps a button that a layout sizes at least as wide as its caption and the margins need in
+// every look (some looks' buttons would otherwise be sized to their caption alone).
+void GiveCaptionRoom(QPushButton& button);
+
+// Sets the font on the widget and every control in it: a look's style sheet on a parent keeps a
+// parent's font from reaching its children.
+void UseFont(QWidget& widget, const QFont& font);
+
+} // namespace type
+} // namespace corvid
