@@ -1,7 +1,11 @@
 // corvid-screenshots DIR [LOOK...]: opens every window of the editor over the emulated pedal
 // and saves a picture of each in each look (DIR/look-N/NAME.png), with one contact sheet a
 // look (DIR/look-N.png). Under X11 with a window manager the pictures hold the window's frame
-// and title bar, taken from the screen; elsewhere only the window's contents.
+// and title bar, taken from the screen; elsewhere only the window's contents. Every window is
+// driven into one fixed state first, so two runs give the same pictures, and every picture is
+// checked: its window's size with the frame, and not blank.
+// corvid-screenshots --compare DIR1 DIR2: the pictures of two runs pixel by pixel; names each
+// window whose pictures differ and exits 1 if any does.
 #include "app/Application.h"
 #include "app/Editor.h"
 #include "app/QtDialogs.h"
@@ -30,18 +34,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 
 #include <functional>
 #include <iostream>
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -69,15 +77,94 @@ void Settle(int ms) {
     }
 }
 
-QPixmap Picture(QWidget& window) {
+bool Framed() {
+    return QGuiApplication::platformName() == "xcb";
+}
+
+// Waits (up to 5 s) until the window is on the screen with its frame and has kept its place
+// and size for a moment: a picture taken sooner came out 1 x 1 or without its frame.
+void WaitUntilSettled(QWidget& window) {
+    QElapsedTimer timer;
+    timer.start();
+    QRect last;
+    int steady = 0;
+    while (timer.elapsed() < 5000 && steady < 5) {
+        Settle(40);
+        const QRect frame = window.frameGeometry();
+        const bool shown = window.isVisible() && window.windowHandle() != nullptr &&
+                           window.windowHandle()->isExposed() &&
+                           (!Framed() || frame != window.geometry());
+        steady = shown && frame == last ? steady + 1 : 0;
+        last = frame;
+    }
+    Settle(200);
+}
+
+// The picture of a window, or why it cannot be trusted.
+std::variant<QPixmap, std::string> Picture(QWidget& window) {
     window.raise();
     window.activateWindow();
-    Settle(400);
-    if (QGuiApplication::platformName() == "xcb") {
+    WaitUntilSettled(window);
+    QPixmap picture;
+    QSize expected;
+    if (Framed()) {
         const QRect frame = window.frameGeometry();
-        return window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        picture =
+            window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        expected = frame.size();
+        if (frame == window.geometry()) {
+            return "no frame";
+        }
+    } else {
+        picture = window.grab();
+        expected = window.size();
     }
-    return window.grab();
+    if (picture.deviceIndependentSize().toSize() != expected) {
+        return "the picture is " + std::to_string(picture.width()) + " x " +
+               std::to_string(picture.height()) + ", the window " +
+               std::to_string(expected.width()) + " x " + std::to_string(expected.height());
+    }
+    const QImage image = picture.toImage();
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first) {
+                return picture;
+            }
+        }
+    }
+    return "blank";
+}
+
+// Two runs' pictures, file by file: 0 differing pixels, or the windows that moved.
+int Compare(const QDir& first, const QDir& second) {
+    int differing = 0;
+    int compared = 0;
+    QDirIterator files(first.path(), {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString name = first.relativeFilePath(path);
+        const QImage a(path);
+        const QImage b(second.filePath(name));
+        ++compared;
+        if (b.isNull() || a.size() != b.size()) {
+            std::cerr << name.toStdString() << ": not the same size in both runs\n";
+            ++differing;
+            continue;
+        }
+        int pixels = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                pixels += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+            }
+        }
+        if (pixels > 0) {
+            std::cerr << name.toStdString() << ": " << pixels << " pixels differ\n";
+            ++differing;
+        }
+    }
+    std::cout << compared << " pictures compared, " << differing << " differ\n";
+    return compared > 0 && differing == 0 ? 0 : 1;
 }
 
 struct Shot {
@@ -134,15 +221,26 @@ QImage ContactSheet(int look, const std::vector<Shot>& shots) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A home of fixed name, so every path the windows show is the same in every run (and short).
+    const QString home = QDir::temp().filePath("corvid-screenshots-home");
+    QDir(home).removeRecursively();
+    QDir().mkpath(home + "/Documents");
+    qputenv("HOME", home.toLocal8Bit());
     QApplication app(argc, argv);
+    // A caret that blinks would be caught at different moments.
+    QApplication::setCursorFlashTime(0);
     QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.size() == 3 && arguments.front() == "--compare") {
+        return Compare(QDir(arguments[1]), QDir(arguments[2]));
+    }
     // --studio-only: the Studio window alone, filling the screen (taken at twice the scale).
     const bool studioOnly = !arguments.isEmpty() && arguments.front() == "--studio-only";
     if (studioOnly) {
         arguments.removeFirst();
     }
     if (arguments.isEmpty() || arguments.front().startsWith('-')) {
-        std::cerr << "usage: corvid-screenshots [--studio-only] DIR [LOOK...]\n";
+        std::cerr << "usage: corvid-screenshots [--studio-only] DIR [LOOK...]\n"
+                     "       corvid-screenshots --compare DIR1 DIR2\n";
         return 2;
     }
     const QDir out(arguments.front());
@@ -171,7 +269,7 @@ int main(int argc, char* argv[]) {
         0x00500000, 0x00400000, 0x00600000, 0x00200000,          waveOnValue, 12, 4, 0x00300000,
         1,          10,         0x00400000, pitchRatioTable[19], 0x00280000,  0,  1};
     driver.pedal.state.tuning = 1;
-    QTemporaryDir documents;
+    const QDir documents(home + "/Documents");
     // A small library in two banks with a tag, a star and a setlist, so its dock is not empty.
     const std::filesystem::path presets =
         std::filesystem::path(documents.path().toStdString()) / "KALVO" / "Corvid MK3" / "Preset";
@@ -217,9 +315,19 @@ int main(int argc, char* argv[]) {
     Settle(300);
     TformPrint& console = *editor.formPrint;
     QListWidget* effects = main.lstEffects;
+    // One state for every picture of every run, whatever order the windows open in: the effect
+    // chosen (so the "?" shows), the console's filter fields filled, the pointer out of the way.
+    effects->setCurrentRow(0);
+    emit effects->itemClicked(effects->item(0));
+    console.cmbNotePicker->setCurrentIndex(5);
+    console.edtQ->setText("4");
+    console.edtBoost->setText("-6");
+    QCursor::setPos(main.screen()->geometry().bottomRight());
 
     std::unique_ptr<QMessageBox> question;
     std::unique_ptr<QMessageBox> message;
+    std::unique_ptr<QMessageBox> warning;
+    std::unique_ptr<QMessageBox> error;
     // How each window is opened, the way a user opens it where there is a way.
     const std::vector<std::pair<QString, std::function<QWidget&()>>> windows = {
         {"main", [&]() -> QWidget& { return main; }},
@@ -309,10 +417,26 @@ int main(int argc, char* argv[]) {
          [&]() -> QWidget& {
              message = EditorMessageBox(
                  "File saved successfully: " +
-                     (documents.filePath("KALVO/Presets/Bass Octave.txt")).toStdString(),
+                     (documents.filePath("KALVO/Corvid MK3/Preset/Bass Octave.txt")).toStdString(),
                  BoxKind::Information, &main);
              message->show();
              return *message;
+         }},
+        {"warning",
+         [&]() -> QWidget& {
+             warning = EditorMessageBox("Select a tuning first", BoxKind::Warning, &main);
+             warning->show();
+             return *warning;
+         }},
+        {"error",
+         [&]() -> QWidget& {
+             error = EditorMessageBox(
+                 "Error loading file: " +
+                     documents.filePath("KALVO/Corvid MK3/Preset/Empty.txt").toStdString() +
+                     ": the file is empty",
+                 BoxKind::Error, &main);
+             error->show();
+             return *error;
          }},
     };
 
@@ -324,6 +448,8 @@ int main(int argc, char* argv[]) {
         }
         question.reset();
         message.reset();
+        warning.reset();
+        error.reset();
         editor.session->ApplyLook(look);
         Settle(300);
         const QString folder = QString("look-%1").arg(look);
@@ -333,17 +459,29 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         std::vector<Shot> shots;
-        for (const auto& [name, open] : studioOnly ? decltype(windows){} : windows) {
-            QWidget& window = open();
+        // Pictures the window, checks the picture and keeps it; false (said why) when it fails.
+        const auto take = [&](const QString& name, QWidget& window) {
             if (!window.isVisible()) {
                 std::cerr << "corvid-screenshots: " << name.toStdString()
                           << " did not open in look " << look << '\n';
-                return 1;
+                return false;
             }
-            shots.push_back({name, Picture(window)});
+            std::variant<QPixmap, std::string> picture = Picture(window);
+            if (const auto* why = std::get_if<std::string>(&picture)) {
+                std::cerr << "corvid-screenshots: " << name.toStdString() << " in look " << look
+                          << ": " << *why << '\n';
+                return false;
+            }
+            shots.push_back({name, std::get<QPixmap>(picture)});
             const QString file = out.filePath(folder + "/" + name + ".png");
             if (!shots.back().picture.save(file)) {
                 std::cerr << "corvid-screenshots: cannot write " << file.toStdString() << '\n';
+                return false;
+            }
+            return true;
+        };
+        for (const auto& [name, open] : studioOnly ? decltype(windows){} : windows) {
+            if (!take(name, open())) {
                 return 1;
             }
         }
@@ -357,10 +495,7 @@ int main(int argc, char* argv[]) {
         } else {
             studio.resize(1366, 768);
         }
-        Settle(300);
-        shots.push_back({"studio", Picture(studio)});
-        if (!shots.back().picture.save(out.filePath(folder + "/studio.png"))) {
-            std::cerr << "corvid-screenshots: cannot write studio.png\n";
+        if (!take("studio", studio)) {
             return 1;
         }
         // The tools in their tabs: History and the console.
@@ -368,10 +503,7 @@ int main(int argc, char* argv[]) {
             for (const auto& [tab, name] : {std::pair{StudioWindow::kHistory, "studio-history"},
                                             std::pair{StudioWindow::kConsole, "studio-console"}}) {
                 studio.tabs->setCurrentIndex(tab);
-                Settle(200);
-                shots.push_back({name, Picture(studio)});
-                if (!shots.back().picture.save(out.filePath(folder + "/" + name + ".png"))) {
-                    std::cerr << "corvid-screenshots: cannot write " << name << ".png\n";
+                if (!take(name, studio)) {
                     return 1;
                 }
             }

@@ -77,10 +77,10 @@ TformFXsettings::TformFXsettings()
 
     // Within the left column (it once reached under the assignment lists): the dial over its
     // pitch, the frame's foot level with the second assignment list.
-    QFrame* harmonic = AddFrame(this, "frameHarmonic", 63, 200, 114, 112);
+    QFrame* harmonic = AddFrame(this, "frameHarmonic", 63, 200, 114, 116);
     dial1stHarmonic = AddDial("dial1stHarmonic", "1st Harmonic", harmonic, 37, 6, 80);
-    AddCaption("1st Harmonic Pitch", harmonic, 4, 64, 106);
-    cmbVariableWavePitch = Named(new QComboBox(harmonic), "cmbVariableWavePitch", 8, 82, 98, 22);
+    AddCaption("1st Harmonic Pitch", harmonic, 4, 68, 106);
+    cmbVariableWavePitch = Named(new QComboBox(harmonic), "cmbVariableWavePitch", 8, 86, 98, 22);
     cmbVariableWavePitch->setMaxVisibleItems(12);
     cmbVariableWavePitch->setAccessibleName("1st Harmonic Pitch");
 
