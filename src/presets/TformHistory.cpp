@@ -2,6 +2,7 @@
 
 #include "widgets/Accessibility.h"
 #include "widgets/EmptyState.h"
+#include "widgets/HomePath.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,7 +92,8 @@ void TformHistory::Refresh() {
     // Why a change now would not be kept, or where the states are.
     lblWhy->setText(readThisConnection_ && !readThisConnection_()
                         ? QString::fromStdString(PedalHistory::kNothingRead + ".")
-                        : QString::fromStdString("Kept in " + history_->Folder().string()));
+                        : "Kept in " +
+                              FromHome(QString::fromStdU16String(history_->Folder().u16string())));
 }
 
 } // namespace corvid

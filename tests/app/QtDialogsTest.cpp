@@ -1,4 +1,5 @@
 #include "app/QtDialogs.h"
+#include "widgets/HomePath.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,6 +101,14 @@ TEST(QtDialogs, PathsAreShownShort) {
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(ShortPaths(text, home), shown) << text.toStdString();
         EXPECT_EQ(ShortPaths(text, home + "/"), shown) << text.toStdString();
+    }
+    // A path alone, as a label shows it.
+    for (const auto& [path, shown] : std::vector<std::pair<QString, QString>>{
+             {"/home/ana/Documents/KALVO", "~/Documents/KALVO"},
+             {"/home/ana", "~"},
+             {"/home/anabel/x", "/home/anabel/x"},
+             {"/media/usb", "/media/usb"}}) {
+        EXPECT_EQ(FromHome(path, home), QDir::toNativeSeparators(shown)) << path.toStdString();
     }
     // The box shows it as rich text only when a path was shortened.
     const auto box = EditorMessageBox("Saved: " + QDir::homePath().toStdString() + "/x.txt",
