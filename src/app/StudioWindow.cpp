@@ -168,10 +168,12 @@ QWidget* StudioWindow::BuildPedalBar() {
     algorithm->addWidget(uploadButton);
     algorithm->addStretch();
     rows->addLayout(algorithm);
-    for (QPushButton* button :
-         {requestButton, storeButton, assignButton, footswitchButton, tuningButton}) {
+    const std::vector<QPushButton*> row = {requestButton, storeButton, assignButton,
+                                           footswitchButton, tuningButton};
+    for (QPushButton* button : row) {
         commands->addWidget(button);
     }
+    type::OneWidth(row);
     commands->addStretch();
     rows->addLayout(commands);
     return bar;

@@ -1,6 +1,7 @@
 #include "app/TformConnectionDoctor.h"
 
 #include "widgets/Accessibility.h"
+#include "widgets/TypeScale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,6 +43,7 @@ TformConnectionDoctor::TformConnectionDoctor() : QWidget(nullptr, Qt::Window) {
     btnCopy->setObjectName("btnCopy");
     btnCopy->setToolTip("Copies the findings, for a message to support");
 
+    type::OneWidth({btnCopy, btnRunAgain});
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnCopy);

@@ -39,6 +39,7 @@ TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     for (QPushButton* button : {btnChooseFile, btnLoadPedal, btnLoadFile}) {
         type::GiveCaptionRoom(*button);
     }
+    type::OneWidth({btnLoadPedal, btnLoadFile});
     auto* file = new QHBoxLayout;
     file->addWidget(lblFile, 1);
     file->addWidget(btnChooseFile);

@@ -1,7 +1,10 @@
 #include "widgets/TypeScale.h"
 
+#include <QEvent>
 #include <QPushButton>
+
 #include <QWidget>
+#include <algorithm>
 
 namespace corvid::type {
 
@@ -28,11 +31,66 @@ QFont Title() {
     return Sized(kTitlePx, true);
 }
 
-void GiveCaptionRoom(QPushButton& button) {
-    // The thickest outline of a look and the platform style's own inset, on each side.
+namespace {
+
+// What a caption and its margins need, with the thickest outline of a look and the platform
+// style's own inset on each side.
+int CaptionRoom(const QPushButton& button) {
     constexpr int kFramePx = 4;
-    button.setMinimumWidth(button.fontMetrics().horizontalAdvance(button.text()) +
-                           2 * (kCaptionMarginPx + kFramePx));
+    return button.fontMetrics().horizontalAdvance(button.text()) +
+           2 * (kCaptionMarginPx + kFramePx);
+}
+
+} // namespace
+
+void GiveCaptionRoom(QPushButton& button) {
+    button.setMinimumWidth(CaptionRoom(button));
+}
+
+namespace {
+
+// Watches a row's buttons and sets them all to the widest's width when a look or font changes.
+class OneWidthRow : public QObject {
+public:
+    OneWidthRow(std::vector<QPushButton*> row, QObject* parent)
+        : QObject(parent), row_(std::move(row)) {
+        for (QPushButton* button : row_) {
+            button->installEventFilter(this);
+        }
+        Match();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
+            event->type() == QEvent::Polish) {
+            Match();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Match() {
+        int widest = 0;
+        for (QPushButton* button : row_) {
+            button->setMinimumWidth(0);
+            button->setMaximumWidth(QWIDGETSIZE_MAX);
+            widest = std::max({widest, button->sizeHint().width(), CaptionRoom(*button)});
+        }
+        for (QPushButton* button : row_) {
+            button->setFixedWidth(widest);
+        }
+    }
+
+    std::vector<QPushButton*> row_;
+};
+
+} // namespace
+
+void OneWidth(const std::vector<QPushButton*>& row) {
+    if (!row.empty()) {
+        new OneWidthRow(row, row.front());
+    }
 }
 
 void UseFont(QWidget& widget, const QFont& font) {

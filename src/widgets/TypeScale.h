@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <vector>
+
 class QPushButton;
 class QWidget;
 
@@ -28,6 +30,10 @@ inline constexpr int kCaptionMarginPx = 6;
 // Keeps a button that a layout sizes at least as wide as its caption and the margins need in
 // every look (some looks' buttons would otherwise be sized to their caption alone).
 void GiveCaptionRoom(QPushButton& button);
+
+// Keeps the buttons of one row one width, the widest one's, in every look (a new look's padding
+// changes what each needs, so the width follows it).
+void OneWidth(const std::vector<QPushButton*>& row);
 
 // Sets the font on the widget and every control in it: a look's style sheet on a parent keeps a
 // parent's font from reaching its children.

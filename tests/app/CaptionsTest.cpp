@@ -285,6 +285,14 @@ TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
                 if (studio.size() != size) {
                     problems.push_back(where + "the window would not take the size");
                 }
+                // The pedal bar's commands are one row of one width.
+                for (QPushButton* button : {studio.storeButton, studio.assignButton,
+                                            studio.footswitchButton, studio.tuningButton}) {
+                    if (button->width() != studio.requestButton->width()) {
+                        problems.push_back(where + button->objectName().toStdString() +
+                                           " is not as wide as its row");
+                    }
+                }
                 const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(tab));
                 if (area->horizontalScrollBar()->maximum() != 0) {
                     problems.push_back(where + "scrolls sideways");
