@@ -221,6 +221,11 @@ QImage ContactSheet(int look, const std::vector<Shot>& shots) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 && std::string(argv[1]) == "--compare") {
+        QGuiApplication app(argc, argv);
+        return Compare(QDir(QString::fromLocal8Bit(argv[2])),
+                       QDir(QString::fromLocal8Bit(argv[3])));
+    }
     // A home of fixed name, so every path the windows show is the same in every run (and short).
     const QString home = QDir::temp().filePath("corvid-screenshots-home");
     QDir(home).removeRecursively();
@@ -230,9 +235,6 @@ int main(int argc, char* argv[]) {
     // A caret that blinks would be caught at different moments.
     QApplication::setCursorFlashTime(0);
     QStringList arguments = QApplication::arguments().mid(1);
-    if (arguments.size() == 3 && arguments.front() == "--compare") {
-        return Compare(QDir(arguments[1]), QDir(arguments[2]));
-    }
     // --studio-only: the Studio window alone, filling the screen (taken at twice the scale).
     const bool studioOnly = !arguments.isEmpty() && arguments.front() == "--studio-only";
     if (studioOnly) {

@@ -222,6 +222,30 @@ TEST(Captions, EveryCaptionFitsAndNoControlsOverlapInEveryLook) {
     t.core().ApplyLook(0);
 }
 
+// A caption that cannot fit its button at its size is drawn smaller until it does, and no
+// smaller than 9 px.
+TEST(Captions, AWrapButtonTooSmallForItsCaptionShrinksItToFit) {
+    WrapButton roomy("Set Footswitch Mode");
+    roomy.setFont(type::Body());
+    roomy.setGeometry(0, 0, 95, 44);
+    EXPECT_EQ(roomy.FittedFont().pixelSize(), type::kBodyPx);
+    WrapButton tight("Set Footswitch Mode");
+    tight.setFont(type::Body());
+    tight.setGeometry(0, 0, 80, 33);
+    const int fitted = tight.FittedFont().pixelSize();
+    EXPECT_LT(fitted, type::kBodyPx);
+    EXPECT_GE(fitted, 9);
+    const QRect area = tight.CaptionArea();
+    EXPECT_TRUE(
+        area.contains(QFontMetrics(tight.FittedFont())
+                          .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, tight.text())) ||
+        fitted == 9);
+    WrapButton tiny("Set Footswitch Mode");
+    tiny.setFont(type::Body());
+    tiny.setGeometry(0, 0, 20, 20);
+    EXPECT_EQ(tiny.FittedFont().pixelSize(), 9);
+}
+
 // One type scale: one family and three sizes. The main window's buttons and texts are body
 // text like every other window's, the two-line captions no smaller than their neighbours; the
 // parameter window's dense captions are the caption size.
