@@ -119,7 +119,8 @@ QWidget* StudioWindow::BuildPedalBar() {
     rows->setSpacing(kGrid);
 
     auto* facts = new QHBoxLayout;
-    facts->setSpacing(2 * kGrid);
+    // One grid step apart: at twice the scale on a 1920-pixel screen the facts need every pixel.
+    facts->setSpacing(kGrid);
     stateDot = new QLabel("\u25CF");
     stateDot->setObjectName("stateDot");
     stateText = new QLabel;

@@ -29,6 +29,9 @@ TformPrint::TformPrint(QWidget* parent) : QWidget(parent, Qt::Window) {
     Memo1->setReadOnly(true);
     Memo1->setGeometry(8, 64, 489, 578);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The newest lines only: a console left open through a rehearsal must not grow without end
+    // (the whole log is kept in the day's file).
+    Memo1->setMaximumBlockCount(kLinesShown);
     Memo1->setAccessibleName("Log");
 
     btnClear = new QPushButton("Clear", this);
@@ -64,8 +67,8 @@ TformPrint::TformPrint(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The first row's buttons are wider than designed, for the captions' margins; the address
     // fields give up the room (five digits still fit).
     btnEraseEeprom = button("btnEraseEeprom", "Erase EEPROM", {197, 7, 95, 24});
-    btnReadEEPROM = button("btnReadEEPROM", "Read E2P", {296, 7, 71, 24});
-    edtStartAddress = field("edtStartAddress", "0", "EEPROM start address", {371, 8, 62, 22});
+    btnReadEEPROM = button("btnReadEEPROM", "Read E2P", {296, 7, 73, 24});
+    edtStartAddress = field("edtStartAddress", "0", "EEPROM start address", {373, 8, 60, 22});
     edtEndAddress = field("edtEndAddress", "16383", "EEPROM end address", {437, 8, 61, 22});
     edtAddress = field("edtAddress", "addr", "DSP address, 4 hex digits", {8, 36, 46, 22});
     edtData = field("edtData", "data", "DSP value, 8 hex digits", {58, 36, 76, 22});

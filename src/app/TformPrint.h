@@ -24,6 +24,9 @@ class TformFilterResponse;
 class TformPrint : public QWidget, public Log, public EepromView {
     Q_OBJECT
 public:
+    // How many of the newest lines the log shows.
+    static constexpr int kLinesShown = 10000;
+
     explicit TformPrint(QWidget* parent = nullptr);
 
     // Connects the developer tools to the session; the filter calculator's refusals are shown

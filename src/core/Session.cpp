@@ -4,6 +4,7 @@
 #include "core/SessionModules.h"
 #include "link/HexMessage.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QEventLoop>
 
@@ -11,31 +12,31 @@ namespace corvid {
 
 Session::Modules::Modules(SessionEnvironment environment, SessionViews views)
     : env(std::move(environment)), views(views), dialogs(env.dialogs), d2xx(env.driver, dialogs),
-      dataFolder(env.documents, settings, dialogs), algorithms(dialogs),
-      communication(d2xx, env.log, dialogs, env.clock, views.connection, state),
-      upload(communication, d2xx, algorithms, env.log, dialogs, env.clock, views.upload),
-      fx(state, communication, env.log, dialogs, env.clock, views.parameters, views.commands),
-      tunings(communication, env.log, dialogs, env.clock),
-      noteCut(communication, env.log, env.clock), midi(communication, env.log),
-      presets(dataFolder, fx, env.log, dialogs), library(presets.PresetFolder()),
-      setlists(dataFolder.DeviceFolder() / "Setlists"),
-      backups(communication, fx, tunings, env.log, dialogs, env.clock),
-      history(dataFolder.DeviceFolder() / PedalHistory::kFolderName, env.log, dialogs),
+      dataFolder(env.documents, settings, dialogs),
+      logs(dataFolder.DeviceFolder() / LogFiles::kFolderName, env.log,
+           [] { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }),
+      algorithms(dialogs), communication(d2xx, logs, dialogs, env.clock, views.connection, state),
+      upload(communication, d2xx, algorithms, logs, dialogs, env.clock, views.upload),
+      fx(state, communication, logs, dialogs, env.clock, views.parameters, views.commands),
+      tunings(communication, logs, dialogs, env.clock), noteCut(communication, logs, env.clock),
+      midi(communication, logs), presets(dataFolder, fx, logs, dialogs),
+      library(presets.PresetFolder()), setlists(dataFolder.DeviceFolder() / "Setlists"),
+      backups(communication, fx, tunings, logs, dialogs, env.clock),
+      history(dataFolder.DeviceFolder() / PedalHistory::kFolderName, logs, dialogs),
       look(dataFolder, dialogs, views.look),
-      bootloader(communication, d2xx, env.log, dialogs, env.clock, views.bootloader),
-      firmware(bootloader, communication, env.log, dialogs, env.clock, views.bootloader,
+      bootloader(communication, d2xx, logs, dialogs, env.clock, views.bootloader),
+      firmware(bootloader, communication, logs, dialogs, env.clock, views.bootloader,
                views.upgrade),
-      updates(env.checkVersion ? env.webBase : std::string(), settings, env.log, dialogs, env.clock,
+      updates(env.checkVersion ? env.webBase : std::string(), settings, logs, dialogs, env.clock,
               views.updates),
-      eeprom(communication, env.log, dialogs, env.clock, views.eeprom),
-      impulseResponse(env.log, dialogs,
-                      [this](const std::string& name) -> std::optional<std::string> {
-                          if (!algorithms.LoadResourceLines(AlgorithmResourceName(name)) ||
-                              algorithms.resourceLines.empty()) {
-                              return std::nullopt;
-                          }
-                          return algorithms.resourceLines.front();
-                      }) {}
+      eeprom(communication, logs, dialogs, env.clock, views.eeprom),
+      impulseResponse(logs, dialogs, [this](const std::string& name) -> std::optional<std::string> {
+          if (!algorithms.LoadResourceLines(AlgorithmResourceName(name)) ||
+              algorithms.resourceLines.empty()) {
+              return std::nullopt;
+          }
+          return algorithms.resourceLines.front();
+      }) {}
 
 Session::Session(SessionEnvironment environment, SessionViews views)
     : m_(std::make_unique<Modules>(std::move(environment), views)) {
@@ -44,7 +45,7 @@ Session::Session(SessionEnvironment environment, SessionViews views)
     m.env.driver.SetEventNotification([&clock] { clock.Wake(); });
     m.d2xx.onDeviceGone = [&m] { m.communication.DeviceLost(); };
     m.backups.beforeOverwrite = [this] { RecordHistory("Restore"); };
-    Log& log = m.env.log;
+    Log& log = m.logs;
     m.env.driver.SetNoteSink([&log](const std::string& text) { log.PrintToConsole(text); });
     if (m.env.watchDevices) {
         m.watchTimer =

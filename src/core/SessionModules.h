@@ -4,6 +4,7 @@
 
 #include "algorithms/AlgorithmLibrary.h"
 #include "algorithms/AlgorithmUpload.h"
+#include "core/LogFiles.h"
 #include "core/Session.h"
 #include "devtools/EepromTools.h"
 #include "devtools/ImpulseResponse.h"
@@ -76,6 +77,8 @@ struct Session::Modules {
     Settings settings;
     D2XXUnit d2xx;
     DataFolder dataFolder;
+    // Every log line of the modules: shown in the console and kept in the day's file.
+    LogFiles logs;
     AlgorithmLibrary algorithms;
     // The list read at the start, kept apart from the algorithm images read since.
     std::vector<std::string> algorithmList;

@@ -1,5 +1,6 @@
 #include "app/TformConnectionDoctor.h"
 #include "app/TformPrint.h"
+#include "core/LogFiles.h"
 #include "devtools/TformFilterResponse.h"
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,6 +25,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <QGuiApplication>
@@ -30,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace corvid::testing {
@@ -268,6 +273,31 @@ TEST(Console, KeyChordShowsItOnlyWithCtrlAndShift) {
     t.console().close();
     EXPECT_FALSE(t.console().isVisible());
     EXPECT_TRUE(t.main().isVisible());
+}
+
+// The console shows the newest 10,000 lines, the oldest dropping off; the session's lines are
+// all kept in the day's file in the Logs folder.
+TEST(Console, ShowsTheNewestLinesAndTheDaysFileKeepsThemAll) {
+    TestEditor t;
+    TformPrint& c = t.console();
+    for (int i = 0; i < TformPrint::kLinesShown + 5; ++i) {
+        c.PlainLine("line " + std::to_string(i));
+    }
+    EXPECT_EQ(c.Memo1->document()->blockCount(), TformPrint::kLinesShown);
+    EXPECT_EQ(c.Memo1->document()->firstBlock().text(), "line 5");
+    c.btnClear->click();
+    t.Connect();
+    const std::filesystem::path logs =
+        std::filesystem::path(t.Documents()) / "KALVO" / "Corvid MK3" / LogFiles::kFolderName;
+    const std::filesystem::path today =
+        logs / (QDate::currentDate().toString(Qt::ISODate).toStdString() + ".log");
+    ASSERT_TRUE(std::filesystem::exists(today));
+    std::ifstream in(today);
+    const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(t.LogLines().empty());
+    for (const std::string& line : t.LogLines()) {
+        EXPECT_NE(kept.find(line), std::string::npos) << line;
+    }
 }
 
 TEST(Console, ClearUpAndAutoScroll) {
