@@ -81,14 +81,15 @@ bool Framed() {
     return QGuiApplication::platformName() == "xcb";
 }
 
-// Waits (up to 5 s) until the window is on the screen with its frame and has kept its place
-// and size for a moment: a picture taken sooner came out 1 x 1 or without its frame.
+// Waits (up to 15 s: a busy machine slows the window manager) until the window is on the screen
+// with its frame and has kept its place and size for a moment: a picture taken sooner came out
+// 1 x 1 or without its frame.
 void WaitUntilSettled(QWidget& window) {
     QElapsedTimer timer;
     timer.start();
     QRect last;
     int steady = 0;
-    while (timer.elapsed() < 5000 && steady < 5) {
+    while (timer.elapsed() < 15000 && steady < 5) {
         Settle(40);
         const QRect frame = window.frameGeometry();
         const bool shown = window.isVisible() && window.windowHandle() != nullptr &&

@@ -93,6 +93,20 @@ TEST_F(UndoTest, EveryEditKindIsUndoneAndRedone) {
     EXPECT_FALSE(session.Undo());
 }
 
+// An edit after an undo starts a new line of steps: what was undone cannot be redone over it.
+TEST_F(UndoTest, ANewEditAfterAnUndoDropsTheRedo) {
+    FXsettings& fx = modules().fx;
+    fx.DialTurned(slot::Dry, 90);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(fx.history.RedoText(), "Redo Dry");
+    fx.SetParameter(slot::LowPass, 7);
+    Writes();
+    EXPECT_EQ(fx.history.RedoText(), "Redo");
+    EXPECT_FALSE(session.Redo());
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(fx.history.UndoText(), "Undo Low Pass");
+}
+
 // A dial that keeps moving is one step; a pause, or another control, starts the next.
 TEST_F(UndoTest, ADragIsOneStep) {
     FXsettings& fx = modules().fx;

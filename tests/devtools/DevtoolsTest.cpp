@@ -191,6 +191,19 @@ TEST(Calculator, PrintsTheTableOfTheChosenFilter) {
     EXPECT_EQ(log.lines[1], "A2_6db_boost_Q1.41 : array[0..19] of string =");
 }
 
+// The note picker counts octaves from C, as musicians do: the last B of an octave and the C
+// after it differ by one, at the first octave and the last.
+TEST(Calculator, NoteNamesChangeOctaveAtC) {
+    const std::array<std::string, notePickerCount> notes = NotePickerNames();
+    const std::vector<std::pair<std::size_t, std::string>> cases = {
+        {0, "A1"},  {2, "B1"},  {3, "C2"},  {11, "G#2"}, {12, "A2"},
+        {14, "B2"}, {15, "C3"}, {38, "B4"}, {39, "C5"},  {notePickerCount - 1, "G#5"},
+    };
+    for (const auto& [index, name] : cases) {
+        EXPECT_EQ(notes.at(index), name) << index;
+    }
+}
+
 TEST(Calculator, RefusesWhatItCannotCompute) {
     RecordingLog log;
     ScriptedDialogs dialogs;

@@ -302,6 +302,16 @@ TEST_F(PresetsTest, RecentPresetsAreKeptAndLoadFromTheMenu) {
     }
     EXPECT_EQ(captions,
               (QStringList{"&1 p2.txt", "&2 p6.txt", "&3 p5.txt", "&4 p4.txt", "&5 p3.txt"}));
+    // A preset opened again moves to the top, listed once.
+    Load(folder / "p6.txt");
+    t.main().menuRecentPresets->aboutToShow();
+    captions.clear();
+    for (QAction* item : t.main().menuRecentPresets->actions()) {
+        captions << item->text();
+    }
+    EXPECT_EQ(captions,
+              (QStringList{"&1 p6.txt", "&2 p2.txt", "&3 p5.txt", "&4 p4.txt", "&5 p3.txt"}));
+    Load(folder / "p2.txt");
 
     // The next start finds the same list, and an item loads its file.
     TestEditor next([&](TestEditor& e) {
