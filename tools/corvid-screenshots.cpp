@@ -103,6 +103,15 @@ void WaitUntilSettled(QWidget& window) {
 
 // The picture of a window, or why it cannot be trusted.
 std::variant<QPixmap, std::string> Picture(QWidget& window) {
+    WaitUntilSettled(window);
+    // Nothing else over it: a picture is taken from the screen, where a window left open
+    // earlier may lie across this one.
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() &&
+            other->frameGeometry().intersects(window.frameGeometry())) {
+            other->lower();
+        }
+    }
     window.raise();
     window.activateWindow();
     WaitUntilSettled(window);

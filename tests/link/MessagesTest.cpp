@@ -135,7 +135,11 @@ TEST_F(LinkTest, FailedRepliesChangeNothing) {
     const std::vector<Case> cases = {
         {EmulatedPedal::Fault::Silence, 0, "No reply from the pedal"},
         {EmulatedPedal::Fault::Garbage, 0, "Malformed reply from the pedal"},
+        // One value short is as incomplete as half; the versions show from the fourth value.
+        {EmulatedPedal::Fault::ShortReply, 80, "Incomplete reply from the pedal: 80 of 81 values"},
         {EmulatedPedal::Fault::ShortReply, 40, "Incomplete reply from the pedal: 40 of 81 values"},
+        {EmulatedPedal::Fault::ShortReply, 4, "Incomplete reply from the pedal: 4 of 81 values"},
+        {EmulatedPedal::Fault::ShortReply, 3, "Incomplete reply from the pedal: 3 of 81 values"},
         {EmulatedPedal::Fault::ShortReply, 2, "Incomplete reply from the pedal: 2 of 81 values"},
     };
     for (const Case& c : cases) {
@@ -148,6 +152,8 @@ TEST_F(LinkTest, FailedRepliesChangeNothing) {
         EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{c.message});
         if (c.count < 4) {
             EXPECT_EQ(t.main().lblFirmwareVersion->text(), "unchanged") << c.message;
+        } else {
+            EXPECT_EQ(t.main().lblFirmwareVersion->text(), "Firmware Version: 05") << c.message;
         }
         if (c.fault != EmulatedPedal::Fault::ShortReply) {
             EXPECT_EQ(link.replyBytes, before) << c.message;
