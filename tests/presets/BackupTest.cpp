@@ -149,9 +149,13 @@ TEST(Backup, ArmingUpgradeModeOffersABackupAndTheReportIsComplete) {
          {std::string("Editor version: 1.4"), std::string("Qt version: "), std::string("System: "),
           std::string("Serial ports:"), "device serial: " + EmulatedDriver::kSerialNumber,
           std::string("firmware upgrade mode: off"), std::string("firmware 05, algorithm 0008"),
-          std::string("style.txt: (none)"), std::string("Debug console:\nthe log")}) {
+          std::string("style.txt: (none)"), std::string("Debug console:\nthe log"),
+          std::string("  open: yes\n")}) {
         EXPECT_NE(report.find(part), std::string::npos) << part;
     }
+    // The report says whether the pedal's port is open as it is now.
+    t.main().menuDisconnect->trigger();
+    EXPECT_NE(DiagnosticReport(t.core(), "").find("  open: no\n"), std::string::npos);
 }
 
 } // namespace
