@@ -42,7 +42,8 @@ TEST(ReplyParser, ParsesDecimalLines) {
 }
 
 TEST(ReplyParser, RefusesWhatIsNotAReply) {
-    for (const std::string reply : {"1234\r\n", "300\r\n", "5\r\n1x\r\n", "5\r\n\xFF"}) {
+    // 256 is the first number above a byte.
+    for (const std::string reply : {"1234\r\n", "256\r\n", "300\r\n", "5\r\n1x\r\n", "5\r\n\xFF"}) {
         const ParsedReply parsed =
             ParseReplyBytes(reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size());
         EXPECT_TRUE(parsed.error) << reply;
