@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace corvid::testing {
 namespace {
@@ -259,6 +260,24 @@ TEST(EffectInfo, TheEffectPageListsEveryParameter) {
     }
     EXPECT_TRUE(text.contains("0 to 24 steps")); // Low Pass, from the table's scale
     EXPECT_FALSE(EffectInfoPage("No_Such_Effect"));
+}
+
+// The page says "It can be put on a control." of exactly the five parameters the controls take,
+// and of none of the ten set on the pedal itself.
+TEST(EffectInfo, SaysWhichParametersCanBePutOnAControl) {
+    const std::string html = ParameterSectionHtml();
+    const std::set<std::string> onControls = {"Input Level", "1st Harmonic Pitch", "Wave Clip",
+                                              "Dominant Note Cut", "High Notes Cut"};
+    std::set<std::string> said;
+    for (const ParameterInfo& parameter : parameterTable) {
+        const std::size_t start = html.find("<p><b>" + std::string(parameter.name) + "</b>");
+        ASSERT_NE(start, std::string::npos) << parameter.name;
+        const std::string paragraph = html.substr(start, html.find("</p>", start) - start);
+        if (paragraph.find("It can be put on a control.") != std::string::npos) {
+            said.insert(parameter.name);
+        }
+    }
+    EXPECT_EQ(said, onControls);
 }
 
 // What a program printed, its lines ended as on Linux (Windows ends them CR LF).
