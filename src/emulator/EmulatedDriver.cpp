@@ -127,6 +127,9 @@ FtStatus EmulatedDriver::Purge(FtHandle handle, std::uint32_t mask) {
     if (status == ft::OK && (mask & ft::PURGE_RX) != 0) {
         pedal.DiscardArrived(clock_.NowMs());
     }
+    if (status == ft::OK && (mask & ft::PURGE_TX) != 0) {
+        ++transmitPurges;
+    }
     ScheduleArrival();
     return status;
 }

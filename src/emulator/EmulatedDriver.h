@@ -60,6 +60,8 @@ public:
     void Plug();
     // Calls that reached the driver, by kind.
     mutable std::map<Call, int> calls;
+    // How many purges of the transmit queue reached the driver.
+    int transmitPurges = 0;
 
     // Makes every later call of that kind fail with the status until cleared.
     void FailCall(Call call, FtStatus status) { failures_[call] = status; }

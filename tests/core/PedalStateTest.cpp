@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace corvid::testing {
 namespace {
@@ -187,6 +188,27 @@ TEST_F(PedalStateTest, AFailedWriteStopsEveryOperation) {
         EXPECT_FALSE(modules().communication.Busy()) << name;
     }
     EXPECT_TRUE(pedal().ReceivedBytes().empty());
+}
+
+// The commands that begin a new exchange (Request, store, tuning, note cut) first purge what has
+// not left the port yet (a Request once more when its answer begins); a live write to the DSP
+// does not, so a turn is never cut short.
+TEST_F(PedalStateTest, OnlyTheCommandsThatStartAnExchangePurgeTheTransmitQueue) {
+    ASSERT_TRUE(session.ReadPedalState());
+    const std::vector<std::tuple<const char*, std::function<Result<>()>, int>> operations = {
+        {"request", [&] { return session.ReadPedalState(); }, 2},
+        {"store", [&] { return session.Store(); }, 1},
+        {"set tuning", [&] { return session.SetTuning(); }, 1},
+        {"note cut", [&] { return session.SaveNoteCut({true}); }, 1},
+        {"set", [&] { return session.SetParameter(slot::WaveClip, 0x00400000); }, 0},
+        {"assign", [&] { return session.AssignControl(0, 3); }, 0},
+    };
+    for (const auto& [name, run, purges] : operations) {
+        driver.transmitPurges = 0;
+        const Result<> result = run();
+        EXPECT_TRUE(result.done) << name << ": " << result.reason;
+        EXPECT_EQ(driver.transmitPurges, purges) << name;
+    }
 }
 
 // A question answered No (as Escape or closing it now count) sends nothing and changes nothing.
