@@ -1,5 +1,7 @@
 #include "app/QtDialogs.h"
 
+#include "widgets/HomePath.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -66,7 +68,7 @@ QString ShortPaths(const QString& text, const QString& home) {
     for (qsizetype at = plain.indexOf(prefix + '/'); at >= 0;
          at = plain.indexOf(prefix + '/', done)) {
         const qsizetype end = PathEnd(plain, at);
-        const QString path = "~" + plain.mid(at + prefix.size(), end - at - prefix.size());
+        const QString path = QDir::fromNativeSeparators(FromHome(plain.mid(at, end - at), home));
         const qsizetype name = path.lastIndexOf('/') + 1;
         rich += text.mid(done, at - done).toHtmlEscaped() + path.left(name).toHtmlEscaped() +
                 "<b>" + path.mid(name).toHtmlEscaped() + "</b>";
