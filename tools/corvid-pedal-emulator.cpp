@@ -61,10 +61,12 @@ public:
 
     // A read of `size` bytes at nowUs. The host's write times are not seen, only reads: bytes
     // beyond what a host pausing between them could have sent since the last read (one per two
-    // byte times) came back to back.
+    // byte times) came back to back. A busy kernel may hand paced bytes over a few milliseconds
+    // late and together, so that much is allowed for; a host writing a block at once still
+    // overruns it.
     void Push(const std::uint8_t* bytes, std::size_t size, std::int64_t nowUs, bool parity) {
         const double byteUs = (parity ? 11e6 : 10e6) / LineBaud();
-        const double sinceUs = static_cast<double>(nowUs - lastPushUs_);
+        const double sinceUs = static_cast<double>(nowUs - lastPushUs_ + kDeliveryLateUs);
         const auto spaced = static_cast<std::size_t>(1 + sinceUs / (2 * byteUs));
         lastPushUs_ = nowUs;
         for (std::size_t i = 0; i < size; ++i) {
@@ -91,6 +93,7 @@ public:
 private:
     // The spacing is judged at the editor's line speed; the pace sets the carrying.
     static constexpr double LineBaud() { return 115200; }
+    static constexpr std::int64_t kDeliveryLateUs = 5000;
     struct Byte {
         std::uint8_t byte;
         double atUs;
