@@ -11,6 +11,7 @@
 #include "updates/EffectInfo.h"
 #include "updates/TformNewVersionMsg.h"
 #include "updates/tformFXInfo.h"
+#include "widgets/LogView.h"
 #include "widgets/TypeScale.h"
 #include "widgets/WrapButton.h"
 
@@ -25,7 +26,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -441,7 +441,7 @@ void TformMain::menuSaveReportClick() {
         return;
     }
     std::string error;
-    if (!WriteFileAtomically(file, session_->Report(console_->Memo1->toPlainText().toStdString()),
+    if (!WriteFileAtomically(file, session_->Report(console_->Memo1->PlainText().toStdString()),
                              error)) {
         dialogs.ShowMessage("Error saving file: " + error, MessageKind::Error);
         return;

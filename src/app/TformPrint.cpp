@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "devtools/TformFilterResponse.h"
+#include "widgets/LogView.h"
 #include "widgets/Placement.h"
 #include "widgets/TypeScale.h"
 
@@ -9,11 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 
 namespace corvid {
 
@@ -24,14 +22,11 @@ TformPrint::TformPrint(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     move(1075, 0);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setGeometry(8, 64, 489, 578);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The newest lines only: a console left open through a rehearsal must not grow without end
     // (the whole log is kept in the day's file).
-    Memo1->setMaximumBlockCount(kLinesShown);
+    Memo1 = new LogView(kLinesShown, this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(8, 64, 489, 578);
     Memo1->setAccessibleName("Log");
 
     btnClear = new QPushButton("Clear", this);
@@ -180,17 +175,8 @@ void TformPrint::ShowReadProgress(std::size_t received, std::size_t expected) {
 }
 
 void TformPrint::AppendLine(const std::string& text) {
-    // Append through the document so the view stays where it is unless we scroll it.
-    QTextCursor cursor(Memo1->document());
-    cursor.movePosition(QTextCursor::End);
-    if (hasLines_) {
-        cursor.insertBlock();
-    }
-    hasLines_ = true;
-    // Every line break a caller's text holds (CR, LF or CR LF) starts a new line of the log.
-    QString lines = QString::fromStdString(text);
-    lines.replace("\r\n", "\n").replace('\r', '\n');
-    cursor.insertText(lines);
+    // The view stays where it is unless we scroll it.
+    Memo1->Append(text);
 }
 
 void TformPrint::PrintToConsole(const std::string& text) {
@@ -206,8 +192,7 @@ void TformPrint::PlainLine(const std::string& text) {
 }
 
 void TformPrint::btnClearClick() {
-    Memo1->clear();
-    hasLines_ = false;
+    Memo1->Clear();
 }
 
 void TformPrint::btnScrollTopClick() {

@@ -12,12 +12,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace corvid {
 
 // The debug console: the log of every step, and the developers' tools.
+class LogView;
 class Session;
 class TformFilterResponse;
 
@@ -49,7 +49,7 @@ public:
     // EepromView
     void ShowReadProgress(std::size_t received, std::size_t expected) override;
 
-    QPlainTextEdit* Memo1;
+    LogView* Memo1;
     QPushButton* btnClear;
     QPushButton* btnScrollTop;
     QCheckBox* CheckBox1;
@@ -72,7 +72,6 @@ public:
 private:
     void AppendLine(const std::string& text);
 
-    bool hasLines_ = false;
     Session* session_ = nullptr;
     std::unique_ptr<CoefficientCalculator> calculator_;
 };

@@ -12,6 +12,7 @@
 #include "tunings/TformTuningFilters.h"
 #include "updates/TformNewVersionMsg.h"
 #include "updates/tformFXInfo.h"
+#include "widgets/LogView.h"
 #include "widgets/RotaryDial.h"
 
 #include <QAbstractItemView>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -61,7 +61,7 @@ bool Interactive(const QWidget* widget) {
             qobject_cast<const QLineEdit*>(widget) != nullptr ||
             qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
             qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
-            qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+            qobject_cast<const LogView*>(widget) != nullptr ||
             qobject_cast<const QTextEdit*>(widget) != nullptr ||
             qobject_cast<const RotaryDial*>(widget) != nullptr) &&
            // Studio's fixed parameters are indicators: neither mouse nor keys reach them.

@@ -11,6 +11,7 @@
 #include "tunings/TformTuningFilters.h"
 #include "updates/TformNewVersionMsg.h"
 #include "updates/tformFXInfo.h"
+#include "widgets/LogView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,8 +284,8 @@ TEST(Console, ShowsTheNewestLinesAndTheDaysFileKeepsThemAll) {
     for (int i = 0; i < TformPrint::kLinesShown + 5; ++i) {
         c.PlainLine("line " + std::to_string(i));
     }
-    EXPECT_EQ(c.Memo1->document()->blockCount(), TformPrint::kLinesShown);
-    EXPECT_EQ(c.Memo1->document()->firstBlock().text(), "line 5");
+    EXPECT_EQ(c.Memo1->LineCount(), std::size_t{TformPrint::kLinesShown});
+    EXPECT_EQ(c.Memo1->Line(0), "line 5");
     c.btnClear->click();
     t.Connect();
     const std::filesystem::path logs =
@@ -331,7 +332,6 @@ TEST(Console, ClearUpAndAutoScroll) {
     c.PrintToConsole("");
     c.PrintToConsole("after");
     EXPECT_EQ(t.LogLines(), (Lines{"", "after"}));
-    EXPECT_TRUE(c.Memo1->isReadOnly());
 }
 
 // File > Quit closes the main window, which ends the program.

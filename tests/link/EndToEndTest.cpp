@@ -4,6 +4,7 @@
 #include "link/SerialPortDriver.h"
 #include "parameters/TformFXsettings.h"
 #include "support/Fixtures.h"
+#include "widgets/LogView.h"
 
 #include <QAction>
 #include <QFile>
@@ -124,7 +125,7 @@ TEST(EndToEnd, APedalThatComesBackIsDetected) {
     serve(second);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const QString log = editor.formPrint->Memo1->toPlainText();
+            const QString log = editor.formPrint->Memo1->PlainText();
             return log.contains("device found: Corvid MK3 (" + link + ")");
         },
         3000));

@@ -179,7 +179,7 @@ TEST(Look, EveryDesignedLookDrawsEveryKindOfControl) {
         {"QListWidget", "QListWidget"},
         {"QTreeWidget", "QTreeWidget"},
         {"QHeaderView::section", nullptr},
-        {"QPlainTextEdit", "QPlainTextEdit"},
+        {"corvid--LogView", "corvid::LogView"},
         {"QTextBrowser", "QTextBrowser"},
         {"QScrollBar::handle", nullptr},
         {"QToolTip", nullptr},
@@ -196,7 +196,7 @@ TEST(Look, EveryDesignedLookDrawsEveryKindOfControl) {
     TestEditor t;
     const std::vector<const char*> controls = {"QAbstractButton",  "QComboBox",    "QLineEdit",
                                                "QAbstractSpinBox", "QProgressBar", "QListView",
-                                               "QPlainTextEdit",   "QTextEdit"};
+                                               "corvid::LogView",  "QTextEdit"};
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             const auto is = [widget](const char* c) { return c && widget->inherits(c); };
@@ -404,7 +404,7 @@ TEST(Look, EveryBoundaryStandsOutFromWhatItIsOn) {
         };
         for (const char* kind :
              {"QCheckBox::indicator", "QRadioButton::indicator", "QCheckBox::indicator:checked",
-              "QLineEdit", "QAbstractSpinBox", "QComboBox", "QListWidget", "QPlainTextEdit"}) {
+              "QLineEdit", "QAbstractSpinBox", "QComboBox", "QListWidget", "corvid--LogView"}) {
             const auto properties = rule(kind);
             for (const QColor& ground : grounds) {
                 standsOut(kind, EdgeColours(properties), FillColours(properties), ground);

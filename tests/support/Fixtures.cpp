@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "link/HexMessage.h"
+#include "widgets/LogView.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TestEditor::~TestEditor() {
 }
 
 std::vector<std::string> TestEditor::LogLines() const {
-    const QString text = editor->formPrint->Memo1->toPlainText();
+    const QString text = editor->formPrint->Memo1->PlainText();
     std::vector<std::string> lines;
     if (text.isEmpty()) {
         return lines;
