@@ -20,14 +20,11 @@
 #include <QDate>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <QGuiApplication>
@@ -299,6 +296,39 @@ TEST(Console, ShowsTheNewestLinesAndTheDaysFileKeepsThemAll) {
     for (const std::string& line : t.LogLines()) {
         EXPECT_NE(kept.find(line), std::string::npos) << line;
     }
+}
+
+// Lines are picked whole by mouse (Shift extends) or Shift+arrows and copied as they were
+// written; a selection follows its lines as the oldest drop off.
+TEST(Console, LinesAreSelectedWholeAndCopied) {
+    LogView log(3);
+    log.resize(300, 200);
+    log.show();
+    log.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&log));
+    log.setFocus();
+    log.Append("one\r\ntwo\rthree");
+    ASSERT_EQ(log.LineCount(), 3u);
+    const int line = log.fontMetrics().lineSpacing();
+    QTest::mouseClick(log.viewport(), Qt::LeftButton, {}, QPoint(10, 4 + line + 1));
+    QTest::mouseClick(log.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(10, 4 + 2 * line + 1));
+    EXPECT_EQ(log.SelectedText(), "two\nthree");
+    QTest::keyClick(&log, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "two\nthree");
+    QTest::keyClick(&log, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(log.SelectedText(), "two");
+
+    log.Append("four");
+    EXPECT_EQ(log.PlainText(), "two\nthree\nfour");
+    EXPECT_EQ(log.SelectedText(), "two");
+    log.Append("five");
+    EXPECT_EQ(log.SelectedText(), "");
+    log.SelectAll();
+    EXPECT_EQ(log.SelectedText(), "three\nfour\nfive");
+    log.Clear();
+    EXPECT_EQ(log.LineCount(), 0u);
+    EXPECT_EQ(log.SelectedText(), "");
 }
 
 TEST(Console, ClearUpAndAutoScroll) {
