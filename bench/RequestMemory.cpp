@@ -7,8 +7,9 @@
 #include "base/RealClock.h"
 #include "emulator/EmulatedDriver.h"
 
+#include "Resident.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -27,20 +28,6 @@ public:
     std::filesystem::path OpenFileName(const FileDialogRequest&) override { return {}; }
     std::filesystem::path SaveFileName(const FileDialogRequest&) override { return {}; }
 };
-
-// The resident set size in kB, from /proc.
-long ResidentKb() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').front().toLong();
-        }
-    }
-    return -1;
-}
 
 } // namespace
 

@@ -43,7 +43,9 @@ Session::Session(SessionEnvironment environment, SessionViews views)
     Modules& m = *m_;
     Clock& clock = m.env.clock;
     m.env.driver.SetEventNotification([&clock] { clock.Wake(); });
-    m.d2xx.onDeviceGone = [&m] { m.communication.DeviceLost(); };
+    m.d2xx.onDeviceGone = [&m](const std::string& failedCall) {
+        m.communication.DeviceLost(failedCall);
+    };
     m.backups.beforeOverwrite = [this] { RecordHistory("Restore"); };
     Log& log = m.logs;
     m.env.driver.SetNoteSink([&log](const std::string& text) { log.PrintToConsole(text); });
@@ -844,10 +846,17 @@ Result<PresetValues> Session::PeekPedalValues() {
 }
 
 Result<> Session::Undo() {
+    // The windows offer neither with nothing to take; a caller that asks anyway is told so.
+    if (!Edits().CanUndo()) {
+        return Result<>::Refused("Nothing to undo");
+    }
     return RunJob([this] { return m_->fx.Undo(); });
 }
 
 Result<> Session::Redo() {
+    if (!Edits().CanRedo()) {
+        return Result<>::Refused("Nothing to redo");
+    }
     return RunJob([this] { return m_->fx.Redo(); });
 }
 

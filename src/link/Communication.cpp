@@ -50,7 +50,8 @@ void Communication::ScanDevices() {
         deviceSerialNumber = unit_.ftDeviceString;
         unit_.GetFTDeviceDescription(index);
         ShowDeviceLabel(unit_.ftDeviceString);
-        dialogs_.ShowMessage(unit_.ftDeviceString + " found, click Connect", MessageKind::Information);
+        dialogs_.ShowMessage(unit_.ftDeviceString + " found, click Connect",
+                             MessageKind::Information);
     }
 }
 
@@ -86,7 +87,10 @@ bool Communication::DisconnectDevice() {
     return true;
 }
 
-void Communication::DeviceLost() {
+void Communication::DeviceLost(const std::string& failedCall) {
+    if (!failedCall.empty()) {
+        log_.PrintToConsole(failedCall);
+    }
     // A vanished port closes without complaint; nothing else reaches it until the next open.
     unit_.quiet = true;
     unit_.CloseFTDevice();

@@ -55,8 +55,9 @@ public:
     // Closes the device; true when it was closed (a failure has been shown).
     bool DisconnectDevice();
     // The open device went away: the port is released, the window shows no device (as after a
-    // Disconnect) and "The pedal was disconnected" is shown.
-    void DeviceLost();
+    // Disconnect) and "The pedal was disconnected" is shown, the only message of the loss; the
+    // call that met it (`failedCall`, unless empty) is logged before it.
+    void DeviceLost(const std::string& failedCall = {});
     // The device watch, about once a second: while a device is open and idle, a look at its
     // queue (a vanished port fails it); while none is open, a bridge that has appeared since the
     // last look is detected as at start-up and logged. Quiet otherwise.

@@ -36,7 +36,8 @@ void D2XXUnit::ReportFTError(const std::string& operation, FtStatus status) {
         return;
     }
     // Statuses without a text of their own show an empty box, as the driver's texts end at 17.
-    dialogs_.ShowMessage(status > 17 ? std::string() : operation + StatusText(status), MessageKind::Error);
+    dialogs_.ShowMessage(status > 17 ? std::string() : operation + StatusText(status),
+                         MessageKind::Error);
 }
 
 FtStatus D2XXUnit::Checked(const char* operation, FtStatus status) {
@@ -46,10 +47,12 @@ FtStatus D2XXUnit::Checked(const char* operation, FtStatus status) {
 
 FtStatus D2XXUnit::CheckedIo(const char* operation, FtStatus status) {
     if (deviceOpen && !deviceGone && (status == ft::IO_ERROR || status == ft::DEVICE_NOT_FOUND)) {
-        ReportFTError(operation, status);
         deviceGone = true;
+        // One loss, one message: whoever handles it says what happened, with the failing call.
         if (onDeviceGone) {
-            onDeviceGone();
+            onDeviceGone(quiet ? std::string() : operation + StatusText(status));
+        } else {
+            ReportFTError(operation, status);
         }
         return status;
     }

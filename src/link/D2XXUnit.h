@@ -46,12 +46,13 @@ public:
     void ReportFTError(const std::string& operation, FtStatus status);
     static std::string StatusText(FtStatus status);
 
-    // The open device went away (unplugged): the failing call's message was shown once, and
-    // until the next open no call reaches the driver. onDeviceGone runs once, right then.
+    // The open device went away (unplugged): until the next open no call reaches the driver.
+    // onDeviceGone runs once, right then, with the failing call's text ("FT_Write - General IO
+    // error..."); without it that text is shown as any failure is.
     bool deviceGone = false;
     bool deviceOpen = false;
     bool quiet = false;
-    std::function<void()> onDeviceGone;
+    std::function<void(const std::string& failedCall)> onDeviceGone;
 
     FtHandle ftHandle = 0;
     std::uint32_t ftDeviceCount = 0;

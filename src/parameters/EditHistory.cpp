@@ -28,6 +28,9 @@ void EditHistory::Record(const std::string& name, const std::string& key,
         return;
     }
     done_.push_back({name, key, before, after, nowMs});
+    if (done_.size() > kStepsKept) {
+        done_.erase(done_.begin());
+    }
 }
 
 std::optional<EditHistory::Step> EditHistory::Undo() {

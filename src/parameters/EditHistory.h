@@ -29,6 +29,8 @@ struct EditableState {
 class EditHistory {
 public:
     static constexpr std::int64_t kMergeMs = 1000;
+    // The newest steps kept: an editor left open through a rehearsal must not grow without end.
+    static constexpr std::size_t kStepsKept = 1000;
 
     struct Step {
         std::string name;
@@ -40,7 +42,7 @@ public:
     };
 
     // An edit from `before` to `after` at nowMs; nothing when nothing changed. A new edit ends
-    // what could be redone.
+    // what could be redone; past kStepsKept the oldest step goes.
     void Record(const std::string& name, const std::string& key, const EditableState& before,
                 const EditableState& after, std::int64_t nowMs);
     // The step to undo or redo, moved to the other side; nullopt when there is none.

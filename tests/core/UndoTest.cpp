@@ -102,9 +102,29 @@ TEST_F(UndoTest, ANewEditAfterAnUndoDropsTheRedo) {
     fx.SetParameter(slot::LowPass, 7);
     Writes();
     EXPECT_EQ(fx.history.RedoText(), "Redo");
-    EXPECT_FALSE(session.Redo());
+    EXPECT_EQ(session.Redo().reason, "Nothing to redo");
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(fx.history.UndoText(), "Undo Low Pass");
+}
+
+// The newest 1,000 steps are kept, the oldest going first.
+TEST(EditHistory, KeepsTheNewestSteps) {
+    EditHistory history;
+    EditableState state;
+    for (std::size_t n = 0; n <= EditHistory::kStepsKept; ++n) {
+        EditableState after = state;
+        after.values[0] = static_cast<std::uint32_t>(n + 1);
+        history.Record("step " + std::to_string(n), "", state, after, 0);
+        state = after;
+    }
+    std::size_t undone = 0;
+    std::string last;
+    while (const std::optional<EditHistory::Step> step = history.Undo()) {
+        ++undone;
+        last = step->name;
+    }
+    EXPECT_EQ(undone, EditHistory::kStepsKept);
+    EXPECT_EQ(last, "step 1");
 }
 
 // A dial that keeps moving is one step; a pause, or another control, starts the next.

@@ -74,13 +74,13 @@ TEST(EndToEnd, AVanishedPedalFailsCleanlyAndCanBeDisconnected) {
     ASSERT_TRUE(main.menuDisconnect->isEnabled());
     ASSERT_TRUE(emulator.Kill());
 
-    // One message for the call that met the loss, one that says what happened; then the
+    // One message says what happened, the call that met the loss is logged before it; then the
     // window is as after a Disconnect.
     main.btnRequest->click();
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_NE(dialogs.messages[0].find("General IO error"), std::string::npos)
-        << dialogs.messages[0];
-    EXPECT_EQ(dialogs.messages[1], "The pedal was disconnected");
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"The pedal was disconnected"}));
+    const QString log = editor.formPrint->Memo1->PlainText();
+    EXPECT_TRUE(log.contains(" - General IO error...\nThe pedal was disconnected"))
+        << log.toStdString();
     EXPECT_TRUE(main.menuConnect->isEnabled());
     EXPECT_FALSE(main.menuDisconnect->isEnabled());
     EXPECT_FALSE(main.btnRequest->isEnabled());
@@ -88,8 +88,8 @@ TEST(EndToEnd, AVanishedPedalFailsCleanlyAndCanBeDisconnected) {
     main.btnSetTuning->setEnabled(true);
     // A pedal command now fails as with no pedal connected: its own message, nothing sent.
     main.btnSetTuning->click();
-    ASSERT_GT(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[2].rfind("FT_Purge TX - ", 0), 0u) << dialogs.messages[2];
+    ASSERT_GT(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[1].rfind("FT_Purge TX - ", 0), 0u) << dialogs.messages[1];
 }
 
 // A pedal on a stable name (a link to a pseudo-terminal) that goes away and comes back.

@@ -31,15 +31,18 @@ struct UnplugTest : ::testing::Test {
         timer->Start();
         return timer;
     }
-    // failingCall empty: nothing the user started failed, only the loss is shown.
+    // The loss is the one message; the call that met it (failingCall, empty: nothing the user
+    // started) is logged just before it.
     void ExpectNoDevice(const std::string& failingCall) {
-        const std::size_t shown = failingCall.empty() ? 1 : 2;
-        ASSERT_EQ(t.dialogs.messages.size(), shown) << t.dialogs.messages.back();
+        EXPECT_EQ(t.dialogs.messages, Lines{"The pedal was disconnected"});
+        const Lines lines = t.LogLines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), "The pedal was disconnected");
         if (!failingCall.empty()) {
-            EXPECT_EQ(t.dialogs.messages[0].rfind(failingCall + " - ", 0), 0u)
-                << t.dialogs.messages[0];
+            EXPECT_EQ(lines[lines.size() - 2], failingCall + " - General IO error...");
+        } else {
+            EXPECT_EQ(lines[lines.size() - 2].find("General IO error"), std::string::npos);
         }
-        EXPECT_EQ(t.dialogs.messages.back(), "The pedal was disconnected");
         EXPECT_EQ(t.main().lblDeviceName->text(), "Corvid MK3 ");
         EXPECT_TRUE(t.main().menuConnect->isEnabled());
         EXPECT_FALSE(t.main().menuDisconnect->isEnabled());
@@ -130,9 +133,8 @@ TEST(Unplug, DuringAFirmwareBlock) {
     timer->Start();
     window.btnUpgradeFirmware->click();
     // The flash holds no whole program: the way back is said too.
-    ASSERT_EQ(t.dialogs.messages.size(), 3u);
-    EXPECT_EQ(t.dialogs.messages[1], "The pedal was disconnected");
-    EXPECT_EQ(t.dialogs.messages[2], FirmwareUpgrade::kUnfinished);
+    EXPECT_EQ(t.dialogs.messages,
+              (Lines{"The pedal was disconnected", FirmwareUpgrade::kUnfinished}));
     EXPECT_TRUE(window.btnUpgradeFirmware->isEnabled());
     EXPECT_TRUE(t.main().menuConnect->isEnabled());
 

@@ -1,0 +1,363 @@
+// soak [N] [--seed S]: N mixed operations (10,000 unless given) through one session against the
+// emulated pedal in virtual time, a fault injected before about one in five: silence, a short,
+// split, late or garbled reply, a driver that refuses to write, the cable pulled and put back.
+// It reports the operations done, refused (nothing sent) and failed by kind, the faults, every
+// failure's message, hangs (an operation past its bound) and the resident set size. It fails
+// (exit 1) on a hang, a failure that does not say one thing, or growth over 2 MB.
+#include "core/PlainViews.h"
+#include "core/Session.h"
+#include "emulator/EmulatedDriver.h"
+#include "emulator/VirtualClock.h"
+#include "link/PedalState.h"
+
+#include "Resident.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace corvid;
+
+// Past this much virtual time an operation counts as hung: the longest honest one (a restore
+// with every reply late) takes a few seconds.
+constexpr std::int64_t kBoundMs = 30000;
+// Past this much wall time the run is stopped as hung (virtual time stands still in a loop
+// that never waits).
+constexpr unsigned kWallBoundSeconds = 60;
+constexpr long kGrowthLimitKb = 2048;
+
+// Answers every question Yes, saves and opens the files it is given, and keeps the messages of
+// the operation under way.
+class Unattended : public Dialogs {
+public:
+    // What went wrong is counted apart from what was done ("File loaded successfully" comes
+    // before a preset's values are sent).
+    void ShowMessage(const std::string& text, MessageKind kind) override {
+        (kind == MessageKind::Information ? notes : messages).push_back(text);
+    }
+    bool Confirm(const Question&) override { return true; }
+    std::filesystem::path OpenFileName(const FileDialogRequest&) override { return file; }
+    std::filesystem::path SaveFileName(const FileDialogRequest&) override { return file; }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> notes;
+    std::filesystem::path file;
+};
+
+class Discard : public Log {
+public:
+    void PrintToConsole(const std::string&) override {}
+    void PlainLine(const std::string&) override {}
+};
+
+enum class Op {
+    Request,
+    LiveWrite,
+    Store,
+    Assign,
+    Footswitch,
+    Tuning,
+    NoteCut,
+    PresetSave,
+    PresetLoad,
+    BackUp,
+    Restore,
+    EepromRead,
+    Undo,
+    Redo,
+    Count
+};
+const std::array<const char*, static_cast<std::size_t>(Op::Count)> kOpNames = {
+    "request",     "live write",  "store",  "assign",  "footswitch",  "tuning", "note cut",
+    "preset save", "preset load", "backup", "restore", "eeprom read", "undo",   "redo"};
+
+enum class Fault { Silence, Short, Split, Late, Garbage, DriverRefuses, Unplug, Count };
+const std::array<const char*, static_cast<std::size_t>(Fault::Count)> kFaultNames = {
+    "silence", "short reply", "split reply", "late reply", "garbage", "driver refuses", "unplug"};
+
+struct Tally {
+    int done = 0;
+    int refused = 0;
+    int failed = 0;
+    std::int64_t longestMs = 0;
+};
+
+// A message as a kind of message: its first line, numbers as "N", so the table groups them.
+std::string Shape(const std::string& message) {
+    static const QRegularExpression number("0x[0-9A-Fa-f]+|\\b\\d+\\b");
+    const QString first = QString::fromStdString(message).section('\n', 0, 0);
+    return QString(first).replace(number, "N").toStdString() +
+           (first.size() < static_cast<qsizetype>(message.size()) ? " …" : "");
+}
+
+volatile std::sig_atomic_t currentOp = -1;
+volatile std::sig_atomic_t currentIndex = -1;
+
+void OnAlarm(int) {
+    // Only what is safe in a signal handler: the numbers, then out.
+    char text[96];
+    const int n =
+        std::snprintf(text, sizeof text, "hang: operation %d (%s) ran past %u s\n",
+                      static_cast<int>(currentIndex),
+                      currentOp >= 0 ? kOpNames[static_cast<std::size_t>(currentOp)] : "connect",
+                      kWallBoundSeconds);
+    if (n > 0) {
+        [[maybe_unused]] const ssize_t written = write(2, text, static_cast<std::size_t>(n));
+    }
+    _exit(3);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    int count = 10000;
+    unsigned seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--seed" && i + 1 < argc) {
+            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (!argument.empty() && std::isdigit(static_cast<unsigned char>(argument[0]))) {
+            count = std::atoi(argument.c_str());
+        } else {
+            std::cerr << "usage: soak [N] [--seed S]\n";
+            return 2;
+        }
+    }
+    std::signal(SIGALRM, OnAlarm);
+    alarm(kWallBoundSeconds);
+
+    VirtualClock clock;
+    EmulatedDriver driver(clock);
+    Unattended dialogs;
+    Discard log;
+    PlainViews views;
+    QTemporaryDir documents;
+    Session session(SessionEnvironment{.driver = driver,
+                                       .clock = clock,
+                                       .dialogs = dialogs,
+                                       .log = log,
+                                       .documents = documents.path().toStdString()},
+                    SessionViews{views, views, views, views, views, views, views, views, views});
+    if (!session.Start() || !session.SelectAlgorithm(session.Algorithms().front()) ||
+        !session.Connect()) {
+        std::cerr << "soak: the emulated pedal could not be connected\n";
+        return 2;
+    }
+    const std::filesystem::path preset = documents.filePath("soak preset.txt").toStdString();
+    const std::filesystem::path backup = documents.filePath("soak backup.json").toStdString();
+
+    std::mt19937 random(seed);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    // Runs one operation; the result as the front end would see it.
+    const auto run = [&](Op op) -> Result<> {
+        switch (op) {
+        case Op::Request:
+            return session.ReadPedalState();
+        case Op::LiveWrite:
+            return session.SetParameter(
+                static_cast<std::size_t>(pick(0, static_cast<int>(parameterCount) - 1)),
+                static_cast<std::uint32_t>(pick(0, 1100)));
+        case Op::Store:
+            return session.Store();
+        case Op::Assign:
+            return session.AssignControl(
+                static_cast<std::size_t>(pick(0, static_cast<int>(controlCount) - 1)), pick(0, 6));
+        case Op::Footswitch:
+            return session.SetFootswitch(pick(0, 1) == 1, pick(0, 1) == 1);
+        case Op::Tuning:
+            return session.SetTuning(pick(0, 4));
+        case Op::NoteCut: {
+            std::array<bool, noteCutNoteCount> notes{};
+            notes.at(static_cast<std::size_t>(pick(0, static_cast<int>(noteCutNoteCount) - 1))) =
+                true;
+            return session.SaveNoteCut(notes);
+        }
+        case Op::PresetSave:
+            dialogs.file = preset;
+            return session.SavePreset();
+        case Op::PresetLoad:
+            return session.LoadPresetFrom(preset);
+        case Op::BackUp:
+            return session.BackUp(backup);
+        case Op::Restore:
+            return session.Restore(backup);
+        case Op::EepromRead:
+            return Ending(session.ReadEeprom(std::to_string(pick(0, 200)), "255"));
+        case Op::Undo:
+            return session.Undo();
+        case Op::Redo:
+            return session.Redo();
+        case Op::Count:
+            break;
+        }
+        return Result<>::Refused("no such operation");
+    };
+
+    // Each kind once, without faults, so what is made once is not counted as growth.
+    for (int k = 0; k < static_cast<int>(Op::Count); ++k) {
+        run(static_cast<Op>(k));
+    }
+    dialogs.messages.clear();
+    dialogs.notes.clear();
+    driver.pedal.ClearRecords();
+    driver.writeSizes.clear();
+    clock.pauses.clear();
+    const long start = ResidentKb();
+    std::cout << "soak: " << count << " operations, seed " << seed << "\nRSS at start: " << start
+              << " kB\n";
+
+    std::map<Op, Tally> tallies;
+    std::map<Fault, int> faults;
+    std::map<std::string, int> failureMessages;
+    int hangs = 0;
+    int silentFailures = 0;
+    int chattyFailures = 0;
+    for (int n = 1; n <= count; ++n) {
+        const auto op = static_cast<Op>(pick(0, static_cast<int>(Op::Count) - 1));
+        std::optional<Fault> fault;
+        if (pick(0, 4) == 0) {
+            fault = static_cast<Fault>(pick(0, static_cast<int>(Fault::Count) - 1));
+            ++faults[*fault];
+            switch (*fault) {
+            case Fault::Silence:
+                driver.pedal.InjectFault(EmulatedPedal::Fault::Silence);
+                break;
+            case Fault::Short:
+                driver.pedal.InjectFault(EmulatedPedal::Fault::ShortReply,
+                                         static_cast<std::size_t>(pick(0, 40)));
+                break;
+            case Fault::Split:
+                driver.pedal.InjectFault(EmulatedPedal::Fault::Split, 0, pick(1, 3000));
+                break;
+            case Fault::Late:
+                driver.pedal.InjectFault(EmulatedPedal::Fault::Late, 0, pick(1, 3000));
+                break;
+            case Fault::Garbage:
+                driver.pedal.InjectFault(EmulatedPedal::Fault::Garbage);
+                break;
+            case Fault::DriverRefuses:
+                driver.FailCall(EmulatedDriver::Call::Write, ft::IO_ERROR);
+                break;
+            case Fault::Unplug:
+                driver.Unplug();
+                break;
+            case Fault::Count:
+                break;
+            }
+        }
+        currentOp = static_cast<int>(op);
+        currentIndex = n;
+        alarm(kWallBoundSeconds);
+        const std::size_t writesBefore = driver.writeSizes.size();
+        const std::int64_t began = clock.NowMs();
+        const Result<> result = run(op);
+        const std::int64_t tookMs = clock.NowMs() - began;
+        Tally& tally = tallies[op];
+        tally.longestMs = std::max(tally.longestMs, tookMs);
+        if (tookMs > kBoundMs) {
+            ++hangs;
+            std::cout << "hang: operation " << n << " (" << kOpNames[static_cast<int>(op)]
+                      << ") took " << tookMs << " ms\n";
+        }
+        if (result) {
+            ++tally.done;
+        } else {
+            ++(driver.writeSizes.size() > writesBefore ? tally.failed : tally.refused);
+            // The reason is what the command line prints; the windows show the messages.
+            const std::string what = std::string(kOpNames[static_cast<int>(op)]) + " (" +
+                                     (fault ? kFaultNames[static_cast<int>(*fault)] : "no fault") +
+                                     ")";
+            if (dialogs.messages.empty() && result.reason.empty()) {
+                if (++silentFailures <= 5) {
+                    std::cout << "not done without a word: operation " << n << ", " << what << "\n";
+                }
+            } else if (dialogs.messages.size() > 1) {
+                if (++chattyFailures <= 5) {
+                    std::cout << "not done with " << dialogs.messages.size()
+                              << " messages: operation " << n << ", " << what << ":";
+                    for (const std::string& message : dialogs.messages) {
+                        std::cout << " \"" << message << "\"";
+                    }
+                    std::cout << "\n";
+                }
+            }
+            if (dialogs.messages.empty()) {
+                ++failureMessages[std::string(kOpNames[static_cast<int>(op)]) + ": " +
+                                  result.reason + " (as the reason only)"];
+            }
+            for (const std::string& message : dialogs.messages) {
+                ++failureMessages[std::string(kOpNames[static_cast<int>(op)]) + ": " +
+                                  Shape(message)];
+            }
+        }
+        // The cable goes back in and the user connects again; the driver takes writes again.
+        if (fault == Fault::DriverRefuses) {
+            driver.ClearFailures();
+        }
+        if (fault == Fault::Unplug || !session.link().deviceOpen || session.link().deviceGone) {
+            driver.Plug();
+            session.Disconnect();
+            dialogs.messages.clear();
+            dialogs.notes.clear();
+            if (!session.Connect()) {
+                std::cout << "operation " << n << ": could not connect again: "
+                          << (dialogs.messages.empty() ? "" : dialogs.messages.back()) << "\n";
+            }
+        }
+        // What the test side records (the pedal's bytes, the pauses) is not the editor's.
+        dialogs.messages.clear();
+        dialogs.notes.clear();
+        driver.pedal.ClearRecords();
+        driver.writeSizes.clear();
+        clock.pauses.clear();
+        if (n % (count >= 10 ? count / 10 : 1) == 0) {
+            std::cout << "after " << n << ": RSS " << ResidentKb() << " kB, virtual time "
+                      << clock.NowMs() / 1000 << " s\n";
+        }
+    }
+    alarm(0);
+    const long end = ResidentKb();
+
+    std::cout << "\n"
+              << std::left << std::setw(13) << "operation" << std::right << std::setw(7) << "done"
+              << std::setw(9) << "refused" << std::setw(8) << "failed" << std::setw(13)
+              << "longest ms"
+              << "\n";
+    for (const auto& [op, tally] : tallies) {
+        std::cout << std::left << std::setw(13) << kOpNames[static_cast<int>(op)] << std::right
+                  << std::setw(7) << tally.done << std::setw(9) << tally.refused << std::setw(8)
+                  << tally.failed << std::setw(13) << tally.longestMs << "\n";
+    }
+    std::cout << "\nfaults:";
+    for (const auto& [fault, times] : faults) {
+        std::cout << " " << kFaultNames[static_cast<int>(fault)] << " " << times << ";";
+    }
+    std::cout << "\n\nmessages of what did not complete (times, operation: message):\n";
+    for (const auto& [message, times] : failureMessages) {
+        std::cout << std::setw(6) << times << "  " << message << "\n";
+    }
+    const long growth = end - start;
+    std::cout << "\nhangs: " << hangs << "\nnot done without a message: " << silentFailures
+              << "\nnot done with more than one message: " << chattyFailures
+              << "\nRSS at end: " << end << " kB (growth " << growth << " kB)\n";
+    const bool passed =
+        hangs == 0 && silentFailures == 0 && chattyFailures == 0 && growth <= kGrowthLimitKb;
+    std::cout << (passed ? "soak: passed\n" : "soak: FAILED\n");
+    return passed ? 0 : 1;
+}
