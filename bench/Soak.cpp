@@ -356,8 +356,14 @@ int main(int argc, char* argv[]) {
     std::cout << "\nhangs: " << hangs << "\nnot done without a message: " << silentFailures
               << "\nnot done with more than one message: " << chattyFailures
               << "\nRSS at end: " << end << " kB (growth " << growth << " kB)\n";
-    const bool passed =
-        hangs == 0 && silentFailures == 0 && chattyFailures == 0 && growth <= kGrowthLimitKb;
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory aside on purpose: growth says nothing about the editor.
+    const bool flat = true;
+    std::cout << "(memory not judged: built with the address sanitizer)\n";
+#else
+    const bool flat = growth <= kGrowthLimitKb;
+#endif
+    const bool passed = hangs == 0 && silentFailures == 0 && chattyFailures == 0 && flat;
     std::cout << (passed ? "soak: passed\n" : "soak: FAILED\n");
     return passed ? 0 : 1;
 }
