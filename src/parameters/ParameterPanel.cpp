@@ -216,15 +216,18 @@ QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control) {
     column->setSpacing(kGrid / 2);
     control->setObjectName(info.control);
     control->setAccessibleName(info.name);
-    // Every control in a box of a dial's height, so captions and read-outs line up.
-    auto* holder = new QWidget;
-    holder->setFixedHeight(kDialSize);
-    auto* centre = new QVBoxLayout(holder);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addWidget(control, 0, Qt::AlignCenter);
-    column->addWidget(holder);
+    // Every control in a band of a dial's height, so captions and read-outs line up: a layout,
+    // not a widget, so the control stays its caption's sibling, which is how a screen reader
+    // finds the caption that names it (a drop-down's own name is its entry).
+    auto* band = new QHBoxLayout;
+    band->setContentsMargins(0, 0, 0, 0);
+    band->setSpacing(0);
+    band->addSpacerItem(new QSpacerItem(0, kDialSize, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    band->addWidget(control, 1, Qt::AlignCenter);
+    column->addLayout(band);
     auto* caption = new QLabel(info.name);
     caption->setAlignment(Qt::AlignHCenter);
+    caption->setBuddy(control);
     column->addWidget(caption);
     auto* readout = new QLineEdit;
     readout->setObjectName(QString(info.control) + "Readout");

@@ -92,6 +92,10 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialo
     // Two short rows keep the dock narrow enough for the pedal bar at 2x scale.
     auto* filters = new QHBoxLayout;
     filters->setSpacing(kGrid);
+    // Each drop-down has a visible caption: a screen reader names it from its label.
+    auto* orderCaption = new QLabel("Order");
+    orderCaption->setBuddy(order);
+    filters->addWidget(orderCaption);
     filters->addWidget(order, 1);
     filters->addWidget(favouritesOnly);
     auto* playing = new QHBoxLayout;
@@ -123,6 +127,9 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialo
 
     auto* setlistRow = new QHBoxLayout;
     setlistRow->setSpacing(kGrid);
+    auto* setlistCaption = new QLabel("Setlist");
+    setlistCaption->setBuddy(setlistChoice);
+    setlistRow->addWidget(setlistCaption);
     setlistRow->addWidget(setlistChoice, 1);
     setlistRow->addWidget(newSetlist);
     auto* setlistBox = new QWidget;
