@@ -57,6 +57,19 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
+def wait_until(condition, seconds=10.0):
+    """Pumps the bus until the condition holds or the time is up: whether it held."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        try:
+            if condition():
+                return True
+        except Exception:  # an object gone or not there yet: look again
+            pass
+    return False
+
+
 def start(editor, layout, home):
     env = dict(os.environ, HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = subprocess.Popen([editor, "--emulator", "--layout", layout], env=env)
@@ -98,6 +111,12 @@ def walk(node, found):
         if child.getRole() not in CONTAINERS_OF_ITEMS:
             walk(child, found)
     return found
+
+
+def reading_done(app):
+    labels = [n for n in walk(app, []) if n.getRole() == pyatspi.ROLE_LABEL]
+    return any(n.name.endswith("connected") for n in labels) and \
+        not any(n.name == "Reading\u2026" for n in labels)
 
 
 def check_names(app, layout):
@@ -155,15 +174,14 @@ def check_dials(nodes):
         # Turned through the interface: the value and the read-out follow.
         target = low + (high - low) // 3 if value.currentValue != low + (high - low) // 3 \
             else low + 2 * (high - low) // 3
+        before = text.getText(0, -1)
         value.currentValue = target
-        pump(0.5)
-        if abs(value_of(dial) - target) > 2:
+        if not wait_until(lambda: abs(value_of(dial) - target) <= 2):
             fail("Studio: dial '%s' set to %s shows %s" % (dial.name, target, value_of(dial)))
+        wait_until(lambda: text.getText(0, -1) != before, 3.0)
         first = text.getText(0, -1)
         value.currentValue = high
-        pump(0.5)
-        second = text.getText(0, -1)
-        if first == second:
+        if not wait_until(lambda: text.getText(0, -1) != first):
             fail("Studio: the read-out of '%s' stayed '%s'" % (dial.name, first))
         # The earlier value typed into the read-out, then Enter: the dial goes back.
         if "Type " not in readout.description:
@@ -172,10 +190,9 @@ def check_dials(nodes):
         typed = first.split("/")[0].split(" ")[-1]
         readout.queryEditableText().setTextContents(typed)
         readout.queryComponent().grabFocus()
-        pump(0.3)
+        wait_until(lambda: readout.getState().contains(pyatspi.STATE_FOCUSED), 3.0)
         pyatspi.Registry.generateKeyboardEvent(KEY_RETURN, None, pyatspi.KEY_SYM)
-        pump(0.7)
-        if abs(value_of(dial) - target) > 2:
+        if not wait_until(lambda: abs(value_of(dial) - target) <= 2):
             fail("Studio: '%s' typed into the read-out of '%s' left the dial at %s (not %s)"
                  % (first, dial.name, value_of(dial), target))
     print("Studio: %d dials give their value and range; the operable ones take a value"
@@ -204,12 +221,12 @@ def check_focus_order(nodes):
         fail("Studio: no Connect or Disconnect button to start the walk from")
         return
     first.queryComponent().grabFocus()
-    pump(0.3)
+    wait_until(lambda: first.getState().contains(pyatspi.STATE_FOCUSED), 3.0)
     focusable = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
     for _ in range(len(focusable) + 10):
         pyatspi.Registry.generateKeyboardEvent(KEY_TAB, None, pyatspi.KEY_SYM)
         pump(0.08)
-    pump(0.5)
+    pump(2.0)
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     seen = []
     for node in focused:
@@ -233,8 +250,9 @@ def main():
     for layout in ("studio", "classic"):
         process, app = start(editor, layout, home)
         try:
-            # Studio connects and reads by itself; let it finish.
-            pump(3.0)
+            # Studio connects and reads by itself; let it finish (its pedal bar says so).
+            if layout == "studio" and not wait_until(lambda: reading_done(app), 30.0):
+                fail("Studio: still reading the pedal after 30 s")
             nodes = check_names(app, layout)
             if layout == "studio":
                 check_dials(nodes)

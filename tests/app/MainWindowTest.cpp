@@ -331,6 +331,33 @@ TEST(Console, LinesAreSelectedWholeAndCopied) {
     EXPECT_EQ(log.SelectedText(), "");
 }
 
+// Home and End go to the first and the last line; Shift+Down past the view's bottom scrolls the
+// moving end of the selection into sight. A line break at the end leaves an empty last line.
+TEST(Console, KeysScrollTheLogAndKeepTheSelectionInSight) {
+    LogView log(100);
+    log.resize(240, 90);
+    log.show();
+    for (int n = 0; n < 20; ++n) {
+        log.Append("line " + std::to_string(n));
+    }
+    log.Append("last\r\n");
+    ASSERT_EQ(log.LineCount(), 22u);
+    EXPECT_EQ(log.Line(20), "last");
+    EXPECT_EQ(log.Line(21), "");
+    QScrollBar* bar = log.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::keyClick(&log, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(&log, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    for (int n = 0; n < 12; ++n) {
+        QTest::keyClick(&log, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(log.SelectedText().split('\n').size(), 12);
+    EXPECT_TRUE(log.SelectedText().endsWith("line 12"));
+    EXPECT_EQ(bar->value() + bar->pageStep() - 1, 12);
+}
+
 TEST(Console, ClearUpAndAutoScroll) {
     TestEditor t;
     TformPrint& c = t.console();
