@@ -11,6 +11,7 @@
 #include "link/PedalState.h"
 
 #include "Resident.h"
+#include "RunArguments.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -124,19 +125,13 @@ void OnAlarm(int) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    int count = 10000;
-    unsigned seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--seed" && i + 1 < argc) {
-            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        } else if (!argument.empty() && std::isdigit(static_cast<unsigned char>(argument[0]))) {
-            count = std::atoi(argument.c_str());
-        } else {
-            std::cerr << "usage: soak [N] [--seed S]\n";
-            return 2;
-        }
+    const std::optional<RunArguments> arguments = ParseRunArguments(argc, argv, 10000);
+    if (!arguments) {
+        std::cerr << "usage: soak [N] [--seed S]\n";
+        return 2;
     }
+    const int count = arguments->amount;
+    const unsigned seed = arguments->seed;
     std::signal(SIGALRM, OnAlarm);
     alarm(kWallBoundSeconds);
 

@@ -11,6 +11,8 @@
 #include "core/Session.h"
 #include "emulator/EmulatedDriver.h"
 
+#include "RunArguments.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -305,18 +307,10 @@ public:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    int seconds = 60;
-    unsigned seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--seed" && i + 1 < argc) {
-            seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
-        } else if (!argument.empty() && std::isdigit(static_cast<unsigned char>(argument[0]))) {
-            seconds = std::atoi(argument.c_str());
-        } else {
-            std::cerr << "usage: corvid-monkey SECONDS [--seed S]\n";
-            return 2;
-        }
+    const std::optional<RunArguments> run = ParseRunArguments(argc, argv, 60);
+    if (!run) {
+        std::cerr << "usage: corvid-monkey SECONDS [--seed S]\n";
+        return 2;
     }
     SetUpApplication();
     RealClock clock;
@@ -332,7 +326,7 @@ int main(int argc, char* argv[]) {
                    .emulated = true,
                    .layout = Layout::Studio});
     editor.Show();
-    Monkey monkey(editor, driver, seconds, seed);
+    Monkey monkey(editor, driver, run->amount, run->seed);
     monkey.Start();
     const int code = QApplication::exec();
     std::cout << "messages shown: " << dialogs.shown << "\n";
