@@ -174,7 +174,7 @@ QWidget* StudioWindow::BuildPedalBar() {
     for (QPushButton* button : row) {
         commands->addWidget(button);
     }
-    type::OneWidth(row);
+    type::OneWidth(row, type::WhenTight::GiveWay);
     commands->addStretch();
     rows->addLayout(commands);
     return bar;

@@ -89,16 +89,17 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialo
     emptyState->setObjectName("libraryEmpty");
     emptyState->setWordWrap(true);
 
-    // Two short rows keep the dock narrow enough for the pedal bar at 2x scale.
+    // Two short rows keep the dock narrow enough for the pedal bar at 2x scale. Each drop-down
+    // has a visible caption: a screen reader names it from its label.
     auto* filters = new QHBoxLayout;
     filters->setSpacing(kGrid);
-    // Each drop-down has a visible caption: a screen reader names it from its label.
     auto* orderCaption = new QLabel("Order");
     orderCaption->setBuddy(order);
     filters->addWidget(orderCaption);
     filters->addWidget(order, 1);
-    filters->addWidget(favouritesOnly);
     auto* playing = new QHBoxLayout;
+    playing->setSpacing(2 * kGrid);
+    playing->addWidget(favouritesOnly);
     playing->addWidget(audition);
     playing->addStretch(1);
     setlistChoice = new QComboBox;

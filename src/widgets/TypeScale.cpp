@@ -52,8 +52,8 @@ namespace {
 // Watches a row's buttons and sets them all to the widest's width when a look or font changes.
 class OneWidthRow : public QObject {
 public:
-    OneWidthRow(std::vector<QPushButton*> row, QObject* parent)
-        : QObject(parent), row_(std::move(row)) {
+    OneWidthRow(std::vector<QPushButton*> row, WhenTight tight, QObject* parent)
+        : QObject(parent), row_(std::move(row)), tight_(tight) {
         for (QPushButton* button : row_) {
             button->installEventFilter(this);
         }
@@ -72,24 +72,34 @@ protected:
 private:
     void Match() {
         int widest = 0;
+        std::vector<int> own;
         for (QPushButton* button : row_) {
             button->setMinimumWidth(0);
             button->setMaximumWidth(QWIDGETSIZE_MAX);
-            widest = std::max({widest, button->sizeHint().width(), CaptionRoom(*button)});
+            own.push_back(std::max(button->sizeHint().width(), CaptionRoom(*button)));
+            widest = std::max(widest, own.back());
         }
-        for (QPushButton* button : row_) {
-            button->setFixedWidth(widest);
+        for (std::size_t i = 0; i < row_.size(); ++i) {
+            if (tight_ == WhenTight::Keep) {
+                row_[i]->setFixedWidth(widest);
+                continue;
+            }
+            // Growing alike up to the widest, so a row with room is one width.
+            row_[i]->setMinimumWidth(own[i]);
+            row_[i]->setMaximumWidth(widest);
+            row_[i]->setSizePolicy(QSizePolicy::Expanding, row_[i]->sizePolicy().verticalPolicy());
         }
     }
 
     std::vector<QPushButton*> row_;
+    WhenTight tight_;
 };
 
 } // namespace
 
-void OneWidth(const std::vector<QPushButton*>& row) {
+void OneWidth(const std::vector<QPushButton*>& row, WhenTight tight) {
     if (!row.empty()) {
-        new OneWidthRow(row, row.front());
+        new OneWidthRow(row, tight, row.front());
     }
 }
 

@@ -31,9 +31,14 @@ inline constexpr int kCaptionMarginPx = 6;
 // every look (some looks' buttons would otherwise be sized to their caption alone).
 void GiveCaptionRoom(QPushButton& button);
 
+// How a row of one width meets a layout with less room than that: it stays one width (a window
+// of fixed size), or each button gives way down to what its own caption needs (a row in a
+// resizable window, where buttons of one width would run into each other).
+enum class WhenTight { Keep, GiveWay };
+
 // Keeps the buttons of one row one width, the widest one's, in every look (a new look's padding
 // changes what each needs, so the width follows it).
-void OneWidth(const std::vector<QPushButton*>& row);
+void OneWidth(const std::vector<QPushButton*>& row, WhenTight tight = WhenTight::Keep);
 
 // Sets the font on the widget and every control in it: a look's style sheet on a parent keeps a
 // parent's font from reaching its children.

@@ -309,12 +309,19 @@ TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
                 if (studio.size() != size) {
                     problems.push_back(where + "the window would not take the size");
                 }
-                // The pedal bar's commands are one row of one width.
-                for (QPushButton* button : {studio.storeButton, studio.assignButton,
-                                            studio.footswitchButton, studio.tuningButton}) {
-                    if (button->width() != studio.requestButton->width()) {
-                        problems.push_back(where + button->objectName().toStdString() +
+                // The pedal bar's commands are one row, of one width where there is room for it
+                // (the widest size), and never run into each other.
+                const std::vector<QPushButton*> row = {studio.requestButton, studio.storeButton,
+                                                       studio.assignButton, studio.footswitchButton,
+                                                       studio.tuningButton};
+                for (std::size_t n = 1; n < row.size(); ++n) {
+                    if (size.width() == 1920 && row[n]->width() != row[0]->width()) {
+                        problems.push_back(where + row[n]->objectName().toStdString() +
                                            " is not as wide as its row");
+                    }
+                    if (row[n]->x() <= row[n - 1]->geometry().right()) {
+                        problems.push_back(where + row[n]->objectName().toStdString() +
+                                           " runs into the button before it");
                     }
                 }
                 const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(tab));
