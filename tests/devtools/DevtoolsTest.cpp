@@ -79,8 +79,20 @@ TEST_F(ConsoleTest, ReadLabelsTheLinesByAddressThenByIndexAgain) {
     EXPECT_NE(std::find(log.begin(), log.end(), "0:    05"), log.end());
 }
 
-// The whole EEPROM arrives in many pieces; all of it, in order, nothing stale.
+// Counts the times a label's tooltip is set: the read's progress sets it at every report.
+struct ToolTipChanges : QObject {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::ToolTipChange ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
+// The whole EEPROM arrives in many pieces; all of it, in order, nothing stale. The count of
+// values received is shown as they come, not only at the end.
 TEST_F(ConsoleTest, AFullDumpArrivesWhole) {
+    ToolTipChanges reports;
+    console.lblReadProgress->installEventFilter(&reports);
     for (std::size_t a = 0; a < t.pedal().state.eeprom.size(); ++a) {
         t.pedal().state.eeprom[a] = static_cast<std::uint8_t>(a * 7 + a / 256);
     }
@@ -90,6 +102,7 @@ TEST_F(ConsoleTest, AFullDumpArrivesWhole) {
     EXPECT_EQ(dump, t.pedal().state.eeprom);
     EXPECT_EQ(t.LogLines().back(), "16383:    " + HexField(dump.back(), 2));
     EXPECT_EQ(console.lblReadProgress->text(), "16384/16384");
+    EXPECT_GT(reports.count, 10);
     EXPECT_TRUE(t.dialogs.messages.empty());
 }
 
