@@ -316,6 +316,7 @@ int main(int argc, char* argv[]) {
     RealClock clock;
     ToldDialogs dialogs;
     EmulatedDriver driver(clock);
+    driver.pedal.keepRecords = false;
     QTemporaryDir documents;
     Editor editor({.driver = driver,
                    .clock = clock,

@@ -237,6 +237,7 @@ int main(int argc, char* argv[]) {
     pedal.state.productId = static_cast<std::uint16_t>(productId);
     pedal.state.afterGo = afterGo;
     pedal.state.strictFraming = !lenient;
+    pedal.keepRecords = false;
     PacedLine toPedal(baud);
     PacedLine toHost(baud);
     std::uint8_t buffer[4096];

@@ -111,6 +111,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(emulator)) {
         auto emulated = std::make_unique<corvid::EmulatedDriver>(clock);
         emulated->pedal.state.inBootloader = inBootloader;
+        emulated->pedal.keepRecords = false;
         // At the line's speed, so an upgrade takes as long as on a pedal.
         if (inBootloader) {
             emulated->Pace(115200);

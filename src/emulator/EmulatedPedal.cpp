@@ -64,7 +64,9 @@ std::optional<std::uint8_t> EmulatedPedal::Misframed(std::uint8_t byte) {
 void EmulatedPedal::Receive(const std::uint8_t* data, std::size_t size, std::int64_t nowMs,
                             const std::vector<bool>& gapless) {
     Frame(nowMs);
-    received_.insert(received_.end(), data, data + size);
+    if (keepRecords) {
+        received_.insert(received_.end(), data, data + size);
+    }
     for (std::size_t i = 0; state.inBootloader && size > 0; ++i, ++data, --size) {
         if (state.strictFraming && !state.hostParity && i < gapless.size() && gapless[i]) {
             if (const std::optional<std::uint8_t> seen = Misframed(*data)) {
@@ -201,20 +203,26 @@ void EmulatedPedal::Frame(std::int64_t nowMs) {
         std::vector<std::uint8_t> message(pending_.begin(),
                                           pending_.begin() + static_cast<long>(*length));
         pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(*length));
-        messages_.push_back({message, lastByteMs_});
+        if (keepRecords) {
+            messages_.push_back({message, lastByteMs_});
+        }
         Handle(message, lastByteMs_);
     }
 }
 
 void EmulatedPedal::Handle(const std::vector<std::uint8_t>& m, std::int64_t atMs) {
     if (FindCommand(m.front()) == nullptr) {
-        unexpected_.push_back(m);
+        if (keepRecords) {
+            unexpected_.push_back(m);
+        }
         return;
     }
     switch (m.front()) {
     case command::AlgorithmImage.code:
         if (!expectImage_) {
-            unexpected_.push_back(m);
+            if (keepRecords) {
+                unexpected_.push_back(m);
+            }
             break;
         }
         state.algorithm = m;

@@ -126,6 +126,9 @@ public:
     std::vector<std::vector<std::uint8_t>> MessagesWithCommand(std::uint8_t command,
                                                                std::int64_t nowMs);
     void ClearRecords();
+    // Whether the bytes, messages and unknown messages above are recorded: the tests look at
+    // them; a pedal tried for hours in the editor (--emulator) or on a pseudo-terminal keeps none.
+    bool keepRecords = true;
     // Bytes the pedal could not make sense of: an unknown first byte, an image nobody announced,
     // or the start of a message that never got its remaining bytes (as of nowMs).
     std::vector<std::vector<std::uint8_t>> Unexpected(std::int64_t nowMs);

@@ -113,6 +113,20 @@ TEST(EmulatedPedal, RecordsWhatItCannotUnderstand) {
     EXPECT_EQ(fresh.Unexpected(1000), (std::vector<Bytes>{image}));
 }
 
+// Without records the pedal answers as ever and keeps nothing of what it got.
+TEST(EmulatedPedal, KeepsNoRecordsWhenToldNot) {
+    for (const bool keep : {true, false}) {
+        EmulatedPedal pedal;
+        pedal.keepRecords = keep;
+        const Bytes request = {0x02, 0x00, 0x05}; // a Request, then no command
+        pedal.Receive(request.data(), request.size(), 0);
+        EXPECT_GT(pedal.Available(1000), 0u) << keep;
+        EXPECT_EQ(pedal.ReceivedBytes().size(), keep ? 3u : 0u);
+        EXPECT_EQ(pedal.Messages(1000).size(), keep ? 2u : 0u); // 02 00, then 05
+        EXPECT_EQ(pedal.Unexpected(1000).size(), keep ? 1u : 0u);
+    }
+}
+
 // A backup's default name carries the pedal's serial number when it has one; a port named by
 // its path has none, and the date alone names the file.
 TEST(BackupName, CarriesTheSerialNumberOrTheDateAlone) {
