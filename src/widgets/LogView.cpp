@@ -201,6 +201,11 @@ void LogView::mouseMoveEvent(QMouseEvent* event) {
     Select(LineAt(y), true);
 }
 
+void LogView::mouseReleaseEvent(QMouseEvent* event) {
+    // The press chose the lines; the release ends it here rather than reaching the window.
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void LogView::keyPressEvent(QKeyEvent* event) {
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier) && !lines_.empty();
     QScrollBar* bar = verticalScrollBar();
