@@ -53,6 +53,11 @@ public:
     std::filesystem::path OpenFileName(const FileDialogRequest&) override { return file; }
     std::filesystem::path SaveFileName(const FileDialogRequest&) override { return file; }
 
+    void Forget() {
+        messages.clear();
+        notes.clear();
+    }
+
     std::vector<std::string> messages;
     std::vector<std::string> notes;
     std::filesystem::path file;
@@ -204,15 +209,19 @@ int main(int argc, char* argv[]) {
         return Result<>::Refused("no such operation");
     };
 
+    // What the test side keeps (the messages, the writes, the pauses) is not the editor's: it is
+    // forgotten after every operation, and the pedal keeps no records at all.
+    driver.pedal.keepRecords = false;
+    const auto forget = [&] {
+        dialogs.Forget();
+        driver.writeSizes.clear();
+        clock.pauses.clear();
+    };
     // Each kind once, without faults, so what is made once is not counted as growth.
     for (int k = 0; k < static_cast<int>(Op::Count); ++k) {
         run(static_cast<Op>(k));
     }
-    dialogs.messages.clear();
-    dialogs.notes.clear();
-    driver.pedal.ClearRecords();
-    driver.writeSizes.clear();
-    clock.pauses.clear();
+    forget();
     const long start = ResidentKb();
     std::cout << "soak: " << count << " operations, seed " << seed << "\nRSS at start: " << start
               << " kB\n";
@@ -308,19 +317,13 @@ int main(int argc, char* argv[]) {
         if (fault == Fault::Unplug || !session.link().deviceOpen || session.link().deviceGone) {
             driver.Plug();
             session.Disconnect();
-            dialogs.messages.clear();
-            dialogs.notes.clear();
+            dialogs.Forget();
             if (!session.Connect()) {
                 std::cout << "operation " << n << ": could not connect again: "
                           << (dialogs.messages.empty() ? "" : dialogs.messages.back()) << "\n";
             }
         }
-        // What the test side records (the pedal's bytes, the pauses) is not the editor's.
-        dialogs.messages.clear();
-        dialogs.notes.clear();
-        driver.pedal.ClearRecords();
-        driver.writeSizes.clear();
-        clock.pauses.clear();
+        forget();
         if (n % (count >= 10 ? count / 10 : 1) == 0) {
             std::cout << "after " << n << ": RSS " << ResidentKb() << " kB, virtual time "
                       << clock.NowMs() / 1000 << " s\n";

@@ -59,7 +59,7 @@ void LogView::Append(const std::string& text) {
 }
 
 void LogView::AddLine(std::string line) {
-    widest_ = std::max(widest_, fontMetrics().horizontalAdvance(QString::fromStdString(line)));
+    widest_ = std::max(widest_, WidthOf(line));
     lines_.push_back(std::move(line));
     if (lines_.size() <= capacity_) {
         return;
@@ -73,6 +73,10 @@ void LogView::AddLine(std::string line) {
         anchor_ = anchor_ > 0 ? anchor_ - 1 : 0;
         end_ = end_ > 0 ? end_ - 1 : 0;
     }
+}
+
+int LogView::WidthOf(const std::string& line) const {
+    return fontMetrics().horizontalAdvance(QString::fromStdString(line));
 }
 
 void LogView::Clear() {
@@ -248,8 +252,7 @@ void LogView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         widest_ = 0;
         for (const std::string& line : lines_) {
-            widest_ =
-                std::max(widest_, fontMetrics().horizontalAdvance(QString::fromStdString(line)));
+            widest_ = std::max(widest_, WidthOf(line));
         }
         UpdateScrollBars();
     }

@@ -40,6 +40,7 @@ protected:
 
 private:
     void AddLine(std::string line);
+    int WidthOf(const std::string& line) const;
     void UpdateScrollBars();
     int LineHeight() const;
     int VisibleLines() const;
