@@ -98,7 +98,7 @@ private:
     }
 
     // Where input goes now: an open menu, else the modal dialog, else any window shown.
-    static QWidget* Target(std::mt19937& random) {
+    QWidget* Target() {
         if (QWidget* popup = QApplication::activePopupWidget()) {
             return popup;
         }
@@ -115,9 +115,8 @@ private:
         if (shown.empty()) {
             return nullptr;
         }
-        return shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random)];
+        return shown[static_cast<std::size_t>(Pick(0, static_cast<int>(shown.size()) - 1))];
     }
-    QWidget* Target() { return Target(random_); }
 
     QPoint Anywhere(const QWidget& window) {
         return {Pick(0, window.width() - 1), Pick(0, window.height() - 1)};
