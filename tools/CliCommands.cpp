@@ -426,6 +426,10 @@ std::optional<Outcome> ReadBackup(Context& context, FileArguments& args) {
     std::string reason;
     const std::optional<std::string> bytes = ReadInput(args.file, 1 << 20, reason);
     std::optional<PedalBackup> backup = bytes ? ParseBackup(*bytes, reason) : std::nullopt;
+    if (backup) {
+        reason = FirstOutOfRange(backup->device.values, "parameter");
+        backup = reason.empty() ? backup : std::nullopt;
+    }
     if (!backup) {
         return Failed("Error loading file " + args.file + ": " + reason);
     }
@@ -942,7 +946,7 @@ std::vector<Command> MakeTable() {
              std::string error;
              const std::optional<std::string> bytes = ReadInput(a.file, 4096, error);
              const std::optional<PresetValues> values =
-                 bytes ? ParsePreset(*bytes, error) : std::nullopt;
+                 bytes ? ParseLoadablePreset(*bytes, error) : std::nullopt;
              if (!values) {
                  return Failed("Error loading file " + a.file + ": " + error);
              }

@@ -670,9 +670,8 @@ Result<> Session::SetParameter(std::size_t slot, std::uint32_t value) {
     if (info.addressField == 0) {
         return Refuse(std::string(info.name) + " has no DSP address and cannot be written");
     }
-    if (!ValueInRange(slot, value)) {
-        return Refuse(std::string(info.name) + " takes " + RangeText(slot) + ": 0x" +
-                      HexField(value, 8));
+    if (const std::string outside = OutOfRange(slot, value); !outside.empty()) {
+        return Refuse(outside);
     }
     return RunJob([&] { return m.fx.SetParameter(slot, value); });
 }

@@ -43,8 +43,14 @@ public:
         std::uint8_t midiChannel = 0;
         // 16 KiB of EEPROM, erased to 0xFF; a read of addresses past its end answers 0xFF.
         std::vector<std::uint8_t> eeprom = std::vector<std::uint8_t>(16 * 1024, 0xFF);
-        // The fifteen parameter values by slot.
-        std::array<std::uint32_t, parameterCount> values{};
+        // The fifteen parameter values by slot: what a freshly loaded algorithm starts with,
+        // every one a value its control can set (levels 0, Wave off, no pitch shift).
+        std::array<std::uint32_t, parameterCount> values = [] {
+            std::array<std::uint32_t, parameterCount> start{};
+            start[slot::Wave] = waveOffValue;
+            start[slot::HarmonicPitch] = pitchRatioTable[12];
+            return start;
+        }();
         // The DSP's parameter memory by address, as 0x01 writes leave it.
         std::array<std::uint32_t, 0x10000> dsp{};
         std::vector<std::uint8_t> algorithm;

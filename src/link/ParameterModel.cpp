@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace corvid {
 
@@ -26,6 +27,10 @@ ParameterSet::ParameterSet() {
             standard.emplace_back(info.name, 0, 1);
         }
     }
+    // Values a control can set, so that what is saved before anything was read loads again:
+    // Wave off and no pitch shift; the rest start at 0.
+    Value(slot::Wave) = waveOffValue;
+    Value(slot::HarmonicPitch) = pitchRatioTable[12];
 }
 
 std::uint32_t& ParameterSet::Value(std::size_t slot) {
@@ -201,9 +206,13 @@ std::string ValueInControlTerms(std::size_t slot, std::uint32_t value) {
     const ParameterInfo& info = parameterTable[slot];
     switch (info.encoding) {
     case Encoding::Level:
-        return "level " + std::to_string(value >> 13) + "/1023";
     case Encoding::StepCount:
-        return "step " + std::to_string(value) + "/" + std::to_string(info.scale);
+        if (!ValueInRange(slot, value)) {
+            return kOutOfRange;
+        }
+        return info.encoding == Encoding::Level
+                   ? "level " + std::to_string(value >> 13) + "/1023"
+                   : "step " + std::to_string(value) + "/" + std::to_string(info.scale);
     case Encoding::PitchTable:
         for (std::size_t i = 0; i < pitchRatioTable.size(); ++i) {
             if (pitchRatioTable[i] == value) {
@@ -213,10 +222,10 @@ std::string ValueInControlTerms(std::size_t slot, std::uint32_t value) {
         }
         return kNoPitch;
     case Encoding::WaveSwitch:
-        return value == waveOnValue ? "on" : value == waveOffValue ? "off" : "unknown";
+        return value == waveOnValue ? "on" : value == waveOffValue ? "off" : kOutOfRange;
     case Encoding::SplitSwitch:
     case Encoding::NoteCutFlag:
-        return value == 1 ? "on" : value == 0 ? "off" : "unknown";
+        return value == 1 ? "on" : value == 0 ? "off" : kOutOfRange;
     }
     return {};
 }
@@ -237,6 +246,32 @@ std::optional<long> WholeNumber(const std::string& text) {
     return std::stol(text);
 }
 
+namespace {
+
+// "50%" of a level's or a step's range, to the nearest value it takes; false for anything else.
+bool ParsePercent(std::size_t slot, const std::string& text, std::uint32_t& value) {
+    const ParameterInfo& info = parameterTable[slot];
+    const std::string number = text.substr(0, text.size() - 1);
+    const bool decimal =
+        !number.empty() && number.size() <= 6 && number.front() != '.' && number.back() != '.' &&
+        std::count(number.begin(), number.end(), '.') <= 1 &&
+        std::all_of(number.begin(), number.end(),
+                    [](unsigned char c) { return std::isdigit(c) != 0 || c == '.'; });
+    if (!decimal || (info.encoding != Encoding::Level && info.encoding != Encoding::StepCount)) {
+        return false;
+    }
+    const double percent = std::stod(number);
+    if (percent > 100.0) {
+        return false;
+    }
+    const std::uint32_t top = info.encoding == Encoding::Level ? 1023 : info.scale;
+    const auto nearest = static_cast<std::uint32_t>(std::lround(percent * top / 100.0));
+    value = info.encoding == Encoding::Level ? nearest << 13 : nearest;
+    return true;
+}
+
+} // namespace
+
 std::string ParseValueText(std::size_t slot, const std::string& text, std::uint32_t& value) {
     const ParameterInfo& info = parameterTable[slot];
     if (text.size() > 2 && LowerCase(text.substr(0, 2)) == "0x") {
@@ -253,6 +288,9 @@ std::string ParseValueText(std::size_t slot, const std::string& text, std::uint3
     const std::string word = LowerCase(text);
     const std::optional<long> n = WholeNumber(text);
     const std::string outside = std::string(info.name) + " takes " + RangeText(slot) + ": " + text;
+    if (text.ends_with('%')) {
+        return ParsePercent(slot, text, value) ? std::string() : outside;
+    }
     switch (info.encoding) {
     case Encoding::Level:
         value = n && *n >= 0 && *n <= 1023 ? static_cast<std::uint32_t>(*n) << 13 : 0;
@@ -299,6 +337,23 @@ std::string RangeText(std::size_t slot) {
     return "on or off";
 }
 
+std::string OutOfRange(std::size_t slot, std::uint32_t value) {
+    if (ValueInRange(slot, value)) {
+        return {};
+    }
+    return std::string(parameterTable.at(slot).name) + " takes " + RangeText(slot) + ": 0x" +
+           HexField(value, 8);
+}
+
+std::string FirstOutOfRange(const PresetValues& values, const std::string& field) {
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        if (std::string why = OutOfRange(slot, values[slot]); !why.empty()) {
+            return field + " " + std::to_string(slot + 1) + ": " + why;
+        }
+    }
+    return {};
+}
+
 bool ValueInRange(std::size_t slot, std::uint32_t value) {
     const ParameterInfo& info = parameterTable.at(slot);
     switch (info.encoding) {
@@ -312,8 +367,11 @@ bool ValueInRange(std::size_t slot, std::uint32_t value) {
     case Encoding::WaveSwitch:
         return value == waveOnValue || value == waveOffValue;
     case Encoding::SplitSwitch:
-    case Encoding::NoteCutFlag:
         return value <= 1;
+    case Encoding::NoteCutFlag:
+        // A note cut on Control III carries the tuning it was made for, shifted by 8.
+        return value <= 1 ||
+               ((value & 0xFFu) == 0 && value >> 8 >= 1 && value >> 8 <= lastTuningNumber);
     }
     return false;
 }

@@ -49,6 +49,8 @@ inline constexpr std::uint16_t remotePresetCode = 0xFFFD;
 // Full scale of the level encoding: 1.0 with 23 fraction bits.
 inline constexpr std::uint32_t levelScale = 0x800000;
 // The two values of the "Wave" switch.
+// The highest tuning number (the tunings are 0, none, to 4); a note-cut value may carry one.
+inline constexpr std::uint32_t lastTuningNumber = 4;
 inline constexpr std::uint32_t waveOnValue = 0x00400000;
 inline constexpr std::uint32_t waveOffValue = 0x00600000;
 
@@ -135,14 +137,17 @@ inline constexpr const char* kFixedControlNote =
     "Set on the pedal itself; shown here as last read.";
 // A pitch value outside the pitch table (0 among them), as both front ends name it.
 inline constexpr const char* kNoPitch = "no pitch";
+// A value no control can set (read from a pedal, say), as both front ends name it.
+inline constexpr const char* kOutOfRange = "out of range";
 // A value in its control's terms, as the windows show it ("level 512/1023", "step 3/24", "+12",
-// "on").
+// "on"; kOutOfRange past what the control can set).
 std::string ValueInControlTerms(std::size_t slot, std::uint32_t value);
 // A whole number as typed ("+3", "-12", "700"), at most nine characters; nullopt otherwise.
 std::optional<long> WholeNumber(const std::string& text);
 // A value typed in its control's terms (a level 0-1023, a step 0-N, a pitch -12..+12, on or
-// off) or raw (0x and up to eight hex digits): empty with `value` set, or why it is refused
-// ("Low Pass takes a step from 0 to 24: 25").
+// off), as a share of a level's or a step's range ("50%") or raw (0x and up to eight hex
+// digits): empty with `value` set, or why it is refused ("Low Pass takes a step from 0 to 24:
+// 25").
 std::string ParseValueText(std::size_t slot, const std::string& text, std::uint32_t& value);
 // What a slot's control can set, as a sentence's object: "a level from 0 to 1023", "a step from 0
 // to 24", "a pitch from -12 to +12", "on or off".
@@ -150,6 +155,12 @@ std::string RangeText(std::size_t slot);
 // Whether a raw value is one its control can set: a level up to full scale, a step up to the
 // count, an entry of the pitch table, a switch's two values.
 bool ValueInRange(std::size_t slot, std::uint32_t value);
+// Why a raw value cannot go to the pedal ("Dry takes a level from 0 to 1023: 0xFFFFFFFF"); empty
+// when it is in range.
+std::string OutOfRange(std::size_t slot, std::uint32_t value);
+// The first value of the fifteen outside its range, named by `field` and its number from 1
+// ("line 1: Dry takes ..."); empty when all are in range.
+std::string FirstOutOfRange(const PresetValues& values, const std::string& field);
 
 // The order the window shows values in: the pitch list is set after the wave clip dial.
 inline constexpr std::array<std::size_t, parameterCount> showOrder = {

@@ -58,6 +58,18 @@ void FXsettings::Recorded(const std::string& name, const std::string& key,
 
 bool FXsettings::ApplyEdit(const EditableState& target) {
     const bool send = link_.DeviceOpen();
+    // A step back to a value no control can set (one the pedal held when it was read) would
+    // send it: refused as a whole, nothing sent.
+    for (std::size_t slot = 0; slot < parameterCount && send; ++slot) {
+        const assignable_parameter* assignable = state.parameters.Assignable(slot);
+        const bool sent = parameterTable[slot].addressField != 0 &&
+                          (assignable == nullptr || !assignable->is_assigned);
+        if (const std::string outside = OutOfRange(slot, target.values[slot]);
+            sent && state.parameters.Value(slot) != target.values[slot] && !outside.empty()) {
+            dialogs_.ShowMessage("Not sent: " + outside, MessageKind::Error);
+            return false;
+        }
+    }
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         const std::uint32_t value = target.values[slot];
         if (state.parameters.Value(slot) == value) {

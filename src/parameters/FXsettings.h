@@ -48,6 +48,7 @@ class FXsettings {
 public:
     static constexpr std::uint8_t noTuning = 0;
     static constexpr int tuningCount = 5;
+    static_assert(tuningCount == lastTuningNumber + 1);
     // The tunings by number, as the tuning list shows them.
     static constexpr std::array<const char*, tuningCount> tuningNames = {
         "No Tuning Selected", "Standard EADGBE", "Drop D (DADGBE)", "DADGAD", "EbAbDbGbBbEb"};

@@ -276,6 +276,12 @@ bool PedalBackups::Restore(const std::filesystem::path& file) {
 
 bool PedalBackups::Restore(const PedalBackup& backup, const std::string& name) {
     differences.clear();
+    // Checked before the pedal is even read: nothing of a backup that cannot go back is sent.
+    if (const std::string outside = FirstOutOfRange(backup.device.values, "parameter");
+        !outside.empty()) {
+        dialogs_.ShowMessage("Error loading file: " + outside, MessageKind::Error);
+        return false;
+    }
     // Two reads, a write for each value with an address, store, assign, footswitch, tuning.
     const std::size_t total =
         6 + static_cast<std::size_t>(

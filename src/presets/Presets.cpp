@@ -150,7 +150,15 @@ std::optional<PresetValues> ReadPresetValues(const fs::path& path, std::string& 
         error = file.errorString().toStdString();
         return std::nullopt;
     }
-    return ParsePreset(bytes.toStdString(), error);
+    return ParseLoadablePreset(bytes.toStdString(), error);
+}
+
+std::optional<PresetValues> ParseLoadablePreset(const std::string& bytes, std::string& error) {
+    std::optional<PresetValues> values = ParsePreset(bytes, error);
+    if (values) {
+        error = FirstOutOfRange(*values, "line");
+    }
+    return values && error.empty() ? values : std::nullopt;
 }
 
 fs::path Presets::PresetFolder() const {
@@ -215,6 +223,11 @@ bool Presets::ApplyLoaded(const std::optional<PresetValues>& values) {
 }
 
 std::optional<int> Presets::LoadValues(const PresetValues& values) {
+    // Whatever door the values came through, none outside its range reaches the pedal.
+    if (const std::string outside = FirstOutOfRange(values, "line"); !outside.empty()) {
+        dialogs_.ShowMessage("Error loading file: " + outside, MessageKind::Error);
+        return std::nullopt;
+    }
     const std::string text = PresetLogText(values);
     log_.PrintToConsole(text);
     for (std::size_t slot = 0; slot < presetLineCount; ++slot) {

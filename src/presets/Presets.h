@@ -28,6 +28,9 @@ std::string SwapHexBytes(const std::string& field);
 // fifteen lines of exactly eight hex digits (either case), each ended by CR, LF or CR LF, the
 // last one optionally. The values, or nullopt and a reason that names the line.
 std::optional<PresetValues> ParsePreset(const std::string& bytes, std::string& error);
+// A preset that may be loaded: its form as ParsePreset reads it, then every value within its
+// parameter's range (a refusal names the line: "line 1: Dry takes a level from 0 to 1023: ...").
+std::optional<PresetValues> ParseLoadablePreset(const std::string& bytes, std::string& error);
 // The values as the text the editor logs after loading: every line ended by CR LF.
 std::string PresetLogText(const PresetValues& values);
 // Puts each slot's field of that text into its value: the field at 10 x slot, its byte groups
@@ -39,7 +42,7 @@ void ApplyPresetText(const std::string& text, ParameterSet& parameters);
 std::string PresetFileBytes(const std::string& text);
 bool WritePresetBytes(const std::filesystem::path& path, const std::string& text,
                       std::string& error);
-// Reads and checks a preset file.
+// Reads and checks a preset file (ParseLoadablePreset).
 std::optional<PresetValues> ReadPresetValues(const std::filesystem::path& path, std::string& error);
 
 // Save Preset, Load Preset and the recent presets over the session's parameters.

@@ -27,9 +27,7 @@ namespace fs = std::filesystem;
 
 // Both pedals start alike: values of their own, Input Level on Control I, standard tuning.
 void Configure(EmulatedPedal::State& s) {
-    for (std::size_t slot = 0; slot < s.values.size(); ++slot) {
-        s.values[slot] = 0x00110000u + static_cast<std::uint32_t>(slot);
-    }
+    s.values = InRangeValues(0);
     s.tuning = 1;
     s.footswitchMode = 1;
     s.controlFlags = {1, 0, 0, 0, 0};
@@ -77,15 +75,8 @@ ParameterPanel& Panel(TestEditor& t) {
 TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
     QTemporaryDir folder;
     const fs::path preset = folder.filePath("p.txt").toStdString();
-    PresetValues values{};
-    for (std::size_t slot = 0; slot < values.size(); ++slot) {
-        values[slot] = 0x00300000u + static_cast<std::uint32_t>(slot);
-    }
     std::string error;
-    ParameterSet parameters;
-    for (std::size_t slot = 0; slot < values.size(); ++slot) {
-        parameters.Value(slot) = values[slot];
-    }
+    const ParameterSet parameters = InRangeParameters(1);
     ASSERT_TRUE(WritePresetBytes(preset, BuildPresetText(parameters), error)) << error;
     const fs::path backup = folder.filePath("b.json").toStdString();
     {
@@ -205,7 +196,7 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
              t.dialogs.fileNames.push_back(preset);
              t.main().menuLoadPreset->trigger();
          },
-         [&](Session& s) { return Ending(s.LoadPresetValues(values)); }},
+         [&](Session& s) { return Ending(s.LoadPresetValues(InRangeValues(1))); }},
         {"restore",
          [&](TestEditor& t) {
              t.dialogs.fileNames.push_back(backup);

@@ -11,9 +11,7 @@ namespace {
 struct HistoryTest : ::testing::Test, CoreSession {
     void SetUp() override {
         EmulatedPedal::State& s = pedal().state;
-        for (std::size_t slot = 0; slot < s.values.size(); ++slot) {
-            s.values[slot] = 0x00100000u + static_cast<std::uint32_t>(slot);
-        }
+        s.values = InRangeValues(0);
         s.tuning = 1;
         Connect();
     }

@@ -15,9 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 struct PedalStateTest : ::testing::Test, CoreSession {
     void SetUp() override {
         EmulatedPedal::State& s = pedal().state;
-        for (std::size_t slot = 0; slot < s.values.size(); ++slot) {
-            s.values[slot] = 0x00100000u + static_cast<std::uint32_t>(slot);
-        }
+        s.values = InRangeValues(0);
         s.footswitchMode = 1;
         s.tuning = 1;
         s.controlFlags = {1, 0, 0, 0, 0};
@@ -72,10 +70,7 @@ TEST_F(PedalStateTest, APresetLoadSendsEveryUnassignedParameterWithAnAddress) {
     ASSERT_TRUE(session.ReadPedalState());
     pedal().ClearRecords();
     dialogs.messages.clear();
-    PresetValues preset{};
-    for (std::size_t slot = 0; slot < preset.size(); ++slot) {
-        preset[slot] = 0x00200000u + static_cast<std::uint32_t>(slot);
-    }
+    PresetValues preset = InRangeValues(1);
     preset[slot::Dry] = pedal().state.values[slot::Dry]; // unchanged values are sent too
     const Result<int> written = session.LoadPresetValues(preset);
     ASSERT_TRUE(written);
@@ -96,7 +91,7 @@ TEST_F(PedalStateTest, APresetLoadSendsEveryUnassignedParameterWithAnAddress) {
     EXPECT_EQ(Values(), preset);
     EXPECT_EQ(dialogs.messages,
               std::vector<std::string>{FXsettings::kLockedOutOfPreset + "Input Level"});
-    EXPECT_EQ(pedal().state.values[slot::InputLevel], 0x0010000Au);
+    EXPECT_EQ(pedal().state.values[slot::InputLevel], InRangeValues(0)[slot::InputLevel]);
 }
 
 // Each kind of operation leaves one state behind, with the origin of what it changed: what it
@@ -168,7 +163,7 @@ TEST_F(PedalStateTest, AFailedWriteStopsEveryOperation) {
         {"tuning upload", [&] { return Ending(session.UploadTuningData()); }},
         {"note cut", [&] { return session.SaveNoteCut({true}); }},
         {"MIDI channel", [&] { return session.SetMidiChannel("10"); }},
-        {"preset load", [&] { return Ending(session.LoadPresetValues(PresetValues{})); }},
+        {"preset load", [&] { return Ending(session.LoadPresetValues(InRangeValues(1))); }},
         {"restore", [&] { return session.Restore(backup); }},
         {"EEPROM read", [&] { return Ending(session.ReadEeprom("0", "15")); }},
         {"EEPROM erase", [&] { return Ending(session.EraseEeprom("0", "15")); }},

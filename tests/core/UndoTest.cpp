@@ -15,9 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 struct UndoTest : ::testing::Test, CoreSession {
     void SetUp() override {
         EmulatedPedal::State& s = pedal().state;
-        for (std::size_t slot = 0; slot < s.values.size(); ++slot) {
-            s.values[slot] = 0x00100000u + static_cast<std::uint32_t>(slot);
-        }
+        s.values = InRangeValues(0);
         s.tuning = 1;
         Connect();
         ASSERT_TRUE(session.ReadPedalState());
@@ -41,10 +39,7 @@ struct UndoTest : ::testing::Test, CoreSession {
 // choice not yet stored sends nothing) and shows it; redoing sends the edit again.
 TEST_F(UndoTest, EveryEditKindIsUndoneAndRedone) {
     FXsettings& fx = modules().fx;
-    PresetValues preset{};
-    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
-        preset[slot] = 0x00200000u + static_cast<std::uint32_t>(slot);
-    }
+    const PresetValues preset = InRangeValues(1);
     struct Case {
         std::string name;
         std::function<void()> edit;

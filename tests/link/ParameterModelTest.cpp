@@ -101,5 +101,89 @@ TEST(ParameterModel, ValuesShowAsDialAngles) {
     EXPECT_EQ(MapRange(5, 0, 10, 0, -3), -1);
 }
 
+// What may reach the pedal, at the edges: the last value each control can set and the first it
+// cannot, and how a value past them is shown.
+TEST(ParameterModel, ValuesAreInRangeUpToTheirControlsLimitsAndNoFurther) {
+    struct Case {
+        std::size_t slot;
+        std::uint32_t value;
+        std::string terms; // kOutOfRange: refused
+    };
+    const std::vector<Case> cases = {
+        {slot::Dry, 0x007FE000, "level 1023/1023"},
+        {slot::Dry, 0x00800000, "level 1024/1023"}, // full scale, which a pedal may report
+        {slot::Dry, 0x00800001, kOutOfRange},
+        {slot::Dry, 0xFFFFFFFF, kOutOfRange},
+        {slot::LowPass, 24, "step 24/24"},
+        {slot::LowPass, 25, kOutOfRange},
+        {slot::HighPass, 16, "step 16/16"},
+        {slot::HighPass, 17, kOutOfRange},
+        {slot::Range, 22, "step 22/22"},
+        {slot::Range, 23, kOutOfRange},
+        {slot::Wave, waveOffValue, "off"},
+        {slot::Wave, 0x00500000, kOutOfRange},
+        {slot::Split, 1, "on"},
+        {slot::Split, 2, kOutOfRange},
+        {slot::HarmonicPitch, pitchRatioTable[24], "+12"},
+        {slot::HarmonicPitch, 0x00800001, kNoPitch},
+        // A note cut on Control III carries its tuning (1-4) shifted by 8.
+        {slot::DominantNoteCut, 0x00000400, "off"},
+        {slot::DominantNoteCut, 0x00000500, kOutOfRange},
+        {slot::DominantNoteCut, 0x00000101, kOutOfRange},
+    };
+    for (const Case& c : cases) {
+        const bool refused = c.terms == kOutOfRange || c.terms == kNoPitch;
+        EXPECT_EQ(ValueInRange(c.slot, c.value), !refused) << c.slot << " " << c.value;
+        EXPECT_EQ(OutOfRange(c.slot, c.value).empty(), !refused) << c.slot << " " << c.value;
+        if (c.terms != "off") {
+            EXPECT_EQ(ValueInControlTerms(c.slot, c.value), c.terms) << c.slot << " " << c.value;
+        }
+    }
+    EXPECT_EQ(OutOfRange(slot::Dry, 0xFFFFFFFF), "Dry takes a level from 0 to 1023: 0xFFFFFFFF");
+    PresetValues values = InRangeValues(0);
+    EXPECT_EQ(FirstOutOfRange(values, "line"), "");
+    values[slot::HighPass] = 17;
+    values[slot::Range] = 99;
+    EXPECT_EQ(FirstOutOfRange(values, "line"),
+              "line 7: High Pass takes a step from 0 to 16: 0x00000011");
+}
+
+// A share of a level's or a step's range, to the nearest value the control sets.
+TEST(ParameterModel, APercentOfTheRangeIsTheNearestValue) {
+    struct Case {
+        std::size_t slot;
+        std::string text;
+        std::optional<std::uint32_t> value; // nullopt: refused
+    };
+    const std::vector<Case> cases = {
+        {slot::Dry, "0%", 0},
+        {slot::Dry, "50%", 512u << 13},
+        {slot::Dry, "100%", 1023u << 13},
+        {slot::Dry, "100.0%", 1023u << 13},
+        {slot::Dry, "100.1%", std::nullopt},
+        {slot::Dry, "12.5%", 128u << 13},
+        {slot::LowPass, "50%", 12},
+        {slot::HighPass, "33%", 5},
+        {slot::Dry, "%", std::nullopt},
+        {slot::Dry, "-5%", std::nullopt},
+        {slot::Dry, ".5%", std::nullopt},
+        {slot::Dry, "5.%", std::nullopt},
+        {slot::Dry, "1.2.3%", std::nullopt},
+        {slot::HarmonicPitch, "50%", std::nullopt},
+        {slot::Wave, "50%", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::uint32_t value = 0xDEADBEEF;
+        const std::string refused = ParseValueText(c.slot, c.text, value);
+        EXPECT_EQ(refused.empty(), c.value.has_value()) << c.text << ": " << refused;
+        if (c.value) {
+            EXPECT_EQ(value, *c.value) << c.text;
+        } else {
+            EXPECT_EQ(refused, std::string(parameterTable[c.slot].name) + " takes " +
+                                   RangeText(c.slot) + ": " + c.text);
+        }
+    }
+}
+
 } // namespace
 } // namespace corvid::testing

@@ -367,7 +367,10 @@ TEST_F(ParameterWindowTest, SaveParametersSendsTheFiveAssignableValues) {
     t.main().btnRequest->click();
     t.pedal().ClearRecords();
     t.main().btnSaveParameters->click();
-    EXPECT_EQ(LogTail(2), (Lines{"Store settings message (HEX): 03" + std::string(40, '0'), "21"}));
+    // The pedal starts with no pitch shift: 1st Harmonic Pitch is 00400000, the rest 0.
+    EXPECT_EQ(LogTail(2), (Lines{"Store settings message (HEX): 03" + std::string(8, '0') +
+                                     "00400000" + std::string(24, '0'),
+                                 "21"}));
     EXPECT_EQ(t.dialogs.questions.back(), "Save Parameters to pedal?");
     const auto saved = t.pedal().MessagesWithCommand(0x03, t.clock.NowMs());
     ASSERT_EQ(saved.size(), 1u);

@@ -25,9 +25,7 @@ struct PedalSession : CoreSession {
 };
 
 void Configure(EmulatedPedal::State& s) {
-    for (std::size_t slot = 0; slot < s.values.size(); ++slot) {
-        s.values[slot] = 0x00010000u * static_cast<std::uint32_t>(slot + 1) + 0x55;
-    }
+    s.values = InRangeValues(2);
     s.values[slot::Range] = 0; // no DSP address: it cannot be written, so both pedals agree
     s.footswitchMode = 2;
     s.tuning = 1;

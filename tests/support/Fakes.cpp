@@ -38,4 +38,41 @@ std::filesystem::path ScriptedDialogs::SaveFileName(const FileDialogRequest& req
     return OpenFileName(request);
 }
 
+PresetValues InRangeValues(unsigned seed) {
+    PresetValues values{};
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        const auto n = static_cast<std::uint32_t>(slot + 3 * seed + 1);
+        switch (parameterTable[slot].encoding) {
+        case Encoding::Level:
+            values[slot] = (16 * n) << 13;
+            break;
+        case Encoding::StepCount:
+            values[slot] = n % (parameterTable[slot].scale + 1);
+            break;
+        case Encoding::PitchTable:
+            values[slot] = pitchRatioTable[n % pitchRatioTable.size()];
+            break;
+        case Encoding::WaveSwitch:
+            values[slot] = seed % 2 == 0 ? waveOnValue : waveOffValue;
+            break;
+        case Encoding::SplitSwitch:
+            values[slot] = (seed + 1) % 2;
+            break;
+        case Encoding::NoteCutFlag:
+            values[slot] = seed % 2;
+            break;
+        }
+    }
+    return values;
+}
+
+ParameterSet InRangeParameters(unsigned seed) {
+    ParameterSet parameters;
+    const PresetValues values = InRangeValues(seed);
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        parameters.Value(slot) = values[slot];
+    }
+    return parameters;
+}
+
 } // namespace corvid::testing

@@ -2,6 +2,7 @@
 
 #include "base/Services.h"
 #include "emulator/VirtualClock.h"
+#include "link/ParameterModel.h"
 
 #include <deque>
 #include <functional>
@@ -69,5 +70,11 @@ public:
     void PlainLine(const std::string& text) override { lines.push_back(text); }
     std::vector<std::string> lines;
 };
+
+// Fifteen values every control can set, each slot's its own and different for each `seed`
+// (0-7), so a test sees which value went where.
+PresetValues InRangeValues(unsigned seed);
+// Parameter objects holding InRangeValues(seed).
+ParameterSet InRangeParameters(unsigned seed = 0);
 
 } // namespace corvid::testing
