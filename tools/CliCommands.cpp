@@ -139,6 +139,25 @@ bool WriteOutput(const std::string& file, const std::string& bytes, std::string&
     return WriteFileAtomically(file, bytes, error);
 }
 
+// A file the user named is replaced only when asked to: on a terminal the user says so,
+// elsewhere --force does (a usage error without). Standard output, a new file, a device or a pipe
+// need nothing.
+std::optional<Outcome> MayReplace(Context& context, const std::string& file, bool force) {
+    std::error_code error;
+    if (force || file.empty() || IsStdio(file) || !std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    if (!context.OnTerminal()) {
+        return Failed(file + " exists: add --force to replace it", kUsage);
+    }
+    return context.Ask("Replace " + file + "?") ? std::nullopt : std::optional(Failed());
+}
+
+// The option that says a file may be replaced.
+void ForceFlag(CLI::App& sub, bool& force) {
+    sub.add_flag("-f,--force", force, "replace the file if it exists");
+}
+
 // ---- What the output names.
 
 QString Q(const std::string& text) {
@@ -360,6 +379,7 @@ struct NoArguments {};
 struct TextArguments {
     std::string text;
     bool given = false;
+    bool force = false;
 };
 struct AssignArguments {
     std::string controlText;
@@ -383,6 +403,7 @@ struct FileArguments {
     std::string file;
     bool yes = false;
     PedalBackup backup{};
+    bool force = false;
 };
 struct DiffArguments {
     std::string a;
@@ -410,6 +431,7 @@ struct SetlistArguments {
     std::string file;
     bool bank = false;
     bool readPedal = false;
+    bool force = false;
     Needs WhatItNeeds() const { return readPedal ? Needs::PedalRead : Needs::Nothing; }
 };
 struct HistoryArguments {
@@ -923,6 +945,7 @@ std::vector<Command> MakeTable() {
                  CLI::App& save = g.Verb(sub, "save", "the pedal's values to FILE");
                  g.Word(save, "FILE", a.file, "a preset file, or - for standard output", true,
                         kFiles);
+                 ForceFlag(save, a.force);
                  save.callback([&a] { a.save = true; });
                  CLI::App& load = g.Verb(sub, "load", "FILE's values into the pedal");
                  g.Word(load, "FILE", a.file,
@@ -931,7 +954,7 @@ std::vector<Command> MakeTable() {
              },
          .prepare = [](Context& context, PresetArguments& a) -> std::optional<Outcome> {
              if (a.save) {
-                 return std::nullopt;
+                 return MayReplace(context, a.file, a.force);
              }
              // A name of the library's, when no such file is there.
              std::error_code missing;
@@ -1111,6 +1134,7 @@ std::vector<Command> MakeTable() {
                  }
                  g.Valued(read, "-o,--output", a.file,
                           "write the bytes to FILE (- for standard output)", "FILE", kFiles);
+                 ForceFlag(read, a.force);
                  erase.add_flag("-y,--yes", a.yes, "do not ask");
              },
          .check =
@@ -1132,7 +1156,7 @@ std::vector<Command> MakeTable() {
                                    " to " + a.end,
                                kUsage);
              }
-             return std::nullopt;
+             return a.read ? MayReplace(context, a.file, a.force) : std::nullopt;
          },
          .run =
              [](Context& context, EepromArguments& a) {
@@ -1240,31 +1264,38 @@ std::vector<Command> MakeTable() {
         {.needs = Needs::PedalRead,
          .bind =
              [](Grammar& g, CLI::App& sub, FileArguments& a) {
-                 g.Word(sub, "FILE", a.file, "default: serial number and date; - for output", false,
+                 g.Word(sub, "FILE", a.file,
+                        "default: a new file in the Backups folder; a folder; - for output", false,
                         kFiles);
+                 ForceFlag(sub, a.force);
              },
+         .prepare = [](Context& context, FileArguments& a) -> std::optional<Outcome> {
+             return MayReplace(context, a.file, a.force);
+         },
          .run =
              [](Context& context, FileArguments& a) {
                  Session& session = context.session();
-                 const std::string name =
-                     DefaultBackupName(session.state().serialNumber,
-                                       QDate::currentDate().toString(Qt::ISODate).toStdString());
-                 // A folder gets the default name inside it.
-                 std::error_code error;
-                 const std::string file = a.file.empty() ? name
-                                          : std::filesystem::is_directory(a.file, error)
-                                              ? (std::filesystem::path(a.file) / name).string()
-                                              : a.file;
-                 if (IsStdio(file)) {
+                 if (IsStdio(a.file)) {
                      const Result<std::string> text = session.BackUpText();
                      std::string error;
                      Outcome written = Done({}, {});
                      written.printed = true;
-                     return text && WriteOutput(file, text.value, error) ? written : Failed();
+                     return text && WriteOutput(a.file, text.value, error) ? written : Failed();
                  }
-                 return session.BackUp(file)
-                            ? Done(QJsonObject{{"file", Q(file)}}, "Backup written: " + file + "\n")
-                            : Failed();
+                 // None named, or a folder: a name no file there has yet.
+                 std::error_code error;
+                 std::string file = a.file;
+                 if (a.file.empty() || std::filesystem::is_directory(a.file, error)) {
+                     const Result<std::filesystem::path> made = session.BackUpToNewFile(
+                         Today(), std::filesystem::path(Q(a.file).toStdU16String()));
+                     if (!made) {
+                         return Failed();
+                     }
+                     file = made.value.string();
+                 } else if (!session.BackUp(file)) {
+                     return Failed();
+                 }
+                 return Done(QJsonObject{{"file", Q(file)}}, "Backup written: " + file + "\n");
              }}));
     table.push_back(Make<FileArguments>(
         "restore", "put a backup back into the pedal, then check it",
@@ -1290,7 +1321,11 @@ std::vector<Command> MakeTable() {
          .bind =
              [](Grammar& g, CLI::App& sub, TextArguments& a) {
                  g.Word(sub, "FILE", a.text, "default: standard output", false, kFiles);
+                 ForceFlag(sub, a.force);
              },
+         .prepare = [](Context& context, TextArguments& a) -> std::optional<Outcome> {
+             return MayReplace(context, a.text, a.force);
+         },
          .run =
              [](Context& context, TextArguments& a) {
                  // The doctor first: its findings go in, and its Request reads what the pedal
@@ -1307,8 +1342,9 @@ std::vector<Command> MakeTable() {
                  if (!WriteOutput(a.text.empty() ? "-" : a.text, report, error)) {
                      return Failed("Error saving file " + a.text + ": " + error);
                  }
-                 Outcome written = Done({}, "Report written: " + a.text + "\n");
-                 written.printed = a.text.empty() || IsStdio(a.text) || context.Json();
+                 Outcome written =
+                     Done(QJsonObject{{"file", Q(a.text)}}, "Report written: " + a.text + "\n");
+                 written.printed = a.text.empty() || IsStdio(a.text);
                  return written;
              }}));
     table.push_back(Make<TextArguments>(
@@ -1448,6 +1484,7 @@ std::vector<Command> MakeTable() {
                  g.Valued(add, "--at", a.at, "its position, from 1 (default: the end)", "N");
                  g.Valued(sheet, "-o,--output", a.file, "the PDF to write", "FILE", kFiles)
                      ->required();
+                 ForceFlag(sheet, a.force);
                  sheet.add_flag("--bank", a.bank, "NAME is a bank of the library");
                  sheet.add_flag("--read-pedal", a.readPedal,
                                 "read the controls' assignments from the pedal first");
@@ -1461,6 +1498,9 @@ std::vector<Command> MakeTable() {
                  }
                  return std::string();
              },
+         .prepare = [](Context& context, SetlistArguments& a) -> std::optional<Outcome> {
+             return a.verb == "sheet" ? MayReplace(context, a.file, a.force) : std::nullopt;
+         },
          .run =
              [](Context& context, SetlistArguments& a) {
                  SetlistStore& setlists = context.session().Setlists();

@@ -125,11 +125,14 @@ struct EepromArguments {
     std::string end;
     std::string file;
     bool yes = false;
+    // -o FILE may replace a file that exists.
+    bool force = false;
 };
 struct PresetArguments {
     bool save = false;
     std::string file;
     PresetValues values{};
+    bool force = false;
 };
 struct CoefficientsArguments {
     std::string noteName;

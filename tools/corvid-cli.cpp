@@ -307,19 +307,7 @@ int Cli::Run(cli::Bound& command) {
 int main(int argc, char* argv[]) {
     using namespace corvid;
     const std::vector<std::string> words(argv + 1, argv + argc);
-    // A printed sheet needs fonts, which come with Qt Gui; nothing else opens it, so the other
-    // commands start as quickly as ever and need no display.
-    const bool prints = std::find(words.begin(), words.end(), "sheet") != words.end();
-#ifndef Q_OS_WIN
-    if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-#endif
-    const std::unique_ptr<QCoreApplication> app =
-        prints ? std::make_unique<QGuiApplication>(argc, argv)
-               : std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication::setApplicationName("corvid-cli");
-
+    // The words are read before Qt starts, so a usage error is the only line said.
     const cli::CommandLine line = cli::ParseCommandLine(words);
     if (line.action == cli::CommandLine::Action::Print) {
         std::cout << line.text;
@@ -334,6 +322,18 @@ int main(int argc, char* argv[]) {
         }
         return cli::kUsage;
     }
+    // A printed sheet needs fonts, which come with Qt Gui; nothing else opens it, so the other
+    // commands start as quickly as ever and need no display.
+    const bool prints = std::find(words.begin(), words.end(), "sheet") != words.end();
+#ifndef Q_OS_WIN
+    if (prints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#endif
+    const std::unique_ptr<QCoreApplication> app =
+        prints ? std::make_unique<QGuiApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName("corvid-cli");
     // A port named on the command line that cannot be used is said plainly, before anything;
     // the doctor is there to look into exactly that.
     const bool offline = line.bound->WhatItNeeds() == cli::Needs::Nothing;

@@ -710,7 +710,7 @@ Result<int> Session::LoadPresetValues(const PresetValues& values) {
 
 Result<std::filesystem::path> Session::BackUpToChosenFile(const std::string& date) {
     Modules& m = *m_;
-    const std::filesystem::path folder = m.dataFolder.DeviceFolder() / "Backups";
+    const std::filesystem::path folder = m.dataFolder.DeviceFolder() / PedalBackups::kFolderName;
     if (const Result<> created =
             Attempt([&] { return m.dataFolder.CreateFolder(folder, "Error creating folder: "); });
         !created) {
@@ -718,7 +718,7 @@ Result<std::filesystem::path> Session::BackUpToChosenFile(const std::string& dat
     }
     const std::filesystem::path file =
         m.dialogs.SaveFileName({"Back Up Pedal", "Backup files (*.json)", "json",
-                                folder / DefaultBackupName(m.state.serialNumber, date)});
+                                UnusedBackupPath(folder, m.state.serialNumber, date)});
     if (file.empty()) {
         return Result<std::filesystem::path>::Refused("nothing was done");
     }
@@ -735,6 +735,23 @@ Result<> Session::BackUp(const std::filesystem::path& file, JobProgress progress
     return written;
 }
 
+Result<std::filesystem::path> Session::BackUpToNewFile(const std::string& date,
+                                                       const std::filesystem::path& folder) {
+    Modules& m = *m_;
+    const std::filesystem::path into =
+        folder.empty() ? m.dataFolder.DeviceFolder() / PedalBackups::kFolderName : folder;
+    if (const Result<> created =
+            Attempt([&] { return m.dataFolder.CreateFolder(into, "Error creating folder: "); });
+        !created) {
+        return Result<std::filesystem::path>::Refused(created.reason);
+    }
+    const std::filesystem::path file = UnusedBackupPath(into, m.state.serialNumber, date);
+    if (const Result<> written = BackUp(file); !written) {
+        return Result<std::filesystem::path>::Refused(written.reason);
+    }
+    return Result<std::filesystem::path>::Done(file);
+}
+
 Result<std::string> Session::BackUpText() {
     return RunJobFor<std::string>([this] { return m_->backups.BackupText(); });
 }
@@ -743,7 +760,7 @@ Result<std::filesystem::path> Session::RestoreFromChosenFile() {
     Modules& m = *m_;
     const std::filesystem::path file =
         m.dialogs.OpenFileName({"Restore Pedal", "Backup files (*.json)", "json",
-                                m.dataFolder.DeviceFolder() / "Backups"});
+                                m.dataFolder.DeviceFolder() / PedalBackups::kFolderName});
     if (file.empty()) {
         return Result<std::filesystem::path>::Refused("nothing was done");
     }

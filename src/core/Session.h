@@ -285,6 +285,10 @@ public:
     // offered from the serial number and `date`).
     Result<std::filesystem::path> BackUpToChosenFile(const std::string& date);
     Result<> BackUp(const std::filesystem::path& file, JobProgress progress = nullptr);
+    // A backup under a name no file has yet (UnusedBackupPath) in `folder`, made if missing
+    // (empty: the Backups folder): the file written.
+    Result<std::filesystem::path> BackUpToNewFile(const std::string& date,
+                                                  const std::filesystem::path& folder = {});
     // The backup's JSON text, not written to a file.
     Result<std::string> BackUpText();
     // Restore Pedal from a file the user chooses: the file.

@@ -225,6 +225,18 @@ std::string DefaultBackupName(const std::string& serialNumber, const std::string
     return "corvid-backup-" + (serial ? serialNumber + "-" : std::string()) + date + ".json";
 }
 
+std::filesystem::path UnusedBackupPath(const std::filesystem::path& folder,
+                                       const std::string& serialNumber, const std::string& date) {
+    const std::string name = DefaultBackupName(serialNumber, date);
+    const std::string stem = name.substr(0, name.size() - std::string(".json").size());
+    std::filesystem::path path = folder / name;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(path, error); ++n) {
+        path = folder / (stem + "-" + std::to_string(n) + ".json");
+    }
+    return path;
+}
+
 std::optional<PedalBackup> PedalBackups::ReadPedal() {
     if (!fx_.ReadPedalState()) {
         return std::nullopt;

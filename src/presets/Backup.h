@@ -45,10 +45,17 @@ std::string BackupJson(const PedalBackup& backup);
 std::optional<PedalBackup> ParseBackup(const std::string& text, std::string& reason);
 // "corvid-backup-<serial>-<yyyy-mm-dd>.json"
 std::string DefaultBackupName(const std::string& serialNumber, const std::string& date);
+// The default name in `folder` that no file there has yet: DefaultBackupName, else the same with
+// "-2", "-3" … before ".json", so a second backup of the day never replaces the first.
+std::filesystem::path UnusedBackupPath(const std::filesystem::path& folder,
+                                       const std::string& serialNumber, const std::string& date);
 
 // Back Up Pedal and Restore Pedal over the session's link.
 class PedalBackups {
 public:
+    // Beside the Preset folder.
+    inline static const std::string kFolderName = "Backups";
+
     PedalBackups(Communication& link, FXsettings& fx, Tunings& tunings, Log& log, Dialogs& dialogs,
                  Clock& clock)
         : link_(link), fx_(fx), tunings_(tunings), log_(log), dialogs_(dialogs), clock_(clock) {}
