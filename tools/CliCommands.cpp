@@ -688,8 +688,8 @@ std::vector<Command> MakeTable() {
                      if (entry > 0 && static_cast<std::size_t>(entry) <= offered.size() &&
                          offered[static_cast<std::size_t>(entry) - 1] == a.slot) {
                          return Failed(std::string(parameterTable[a.slot].name) + " is on " +
-                                       controlNames[k] + ": free it with `corvid-cli assign " +
-                                       std::to_string(k + 1) + " none`");
+                                       controlNames[k] + ": free it with `" + context.Invocation() +
+                                       " assign " + std::to_string(k + 1) + " none`");
                      }
                  }
                  if (!context.session().SetParameter(a.slot, a.value)) {
@@ -1032,14 +1032,18 @@ std::vector<Command> MakeTable() {
              },
          .check =
              [](FlashArguments& a) {
-                 a.name = a.file.empty() ? FirmwareUpgrade::firmwareImages.front()
+                 // A built-in image by its name, where no file has that name.
+                 std::error_code error;
+                 const auto& images = FirmwareUpgrade::firmwareImages;
+                 const auto builtIn =
+                     std::find_if(images.begin(), images.end(),
+                                  [&](const auto& n) { return Lower(n) == Lower(a.file); });
+                 if (builtIn != images.end() && !std::filesystem::exists(a.file, error)) {
+                     a.file.clear();
+                 }
+                 a.name = a.file.empty() ? (builtIn != images.end() ? *builtIn : images.front())
                                          : std::filesystem::path(a.file).stem().string();
-                 return !a.version && (a.name.empty() ||
-                                       std::isdigit(static_cast<unsigned char>(a.name.back())) == 0)
-                            ? "the image's name must end in its version digit (or add "
-                              "--firmware-version N): " +
-                                  a.name
-                            : std::string();
+                 return std::string();
              },
          .run =
              [](Context& context, FlashArguments& a) {
@@ -1055,6 +1059,14 @@ std::vector<Command> MakeTable() {
                  if (const Result<std::uint32_t> image = session.CheckFirmwareImage(request);
                      !image) {
                      return Failed(image.reason);
+                 }
+                 // The file first, then its name: the version record needs a version.
+                 if (!a.version && (a.name.empty() ||
+                                    std::isdigit(static_cast<unsigned char>(a.name.back())) == 0)) {
+                     return Failed("the image's name must end in its version digit (or add "
+                                   "--firmware-version N): " +
+                                       a.name,
+                                   kUsage);
                  }
                  // The pedal's firmware is replaced: asked before the bootloader is even spoken to.
                  if (!context.Ask("Upgrade the pedal's firmware with " + a.name + "?")) {

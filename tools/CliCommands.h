@@ -85,6 +85,8 @@ public:
     // The first port named with --port (empty: none), and whether --emulator was given.
     virtual std::string NamedPort() const = 0;
     virtual bool Emulated() const = 0;
+    // "corvid-cli" with the options that chose the pedal, so a command suggested reaches it.
+    virtual std::string Invocation() const = 0;
     virtual const std::string& LogText() const = 0;
     virtual Log& log() = 0;
     virtual Dialogs& dialogs() = 0;

@@ -187,7 +187,7 @@ private:
 class Cli final : public cli::Context {
 public:
     Cli(const cli::Options& options, std::unique_ptr<FtdiDriver> driver, RealClock& clock)
-        : json_(options.json), log_(options.verbose),
+        : json_(options.json), options_(options), log_(options.verbose),
           namedPort_(options.ports.empty() ? std::string() : options.ports.front()),
           emulated_(options.emulator), driver_(std::move(driver)),
           session_(SessionEnvironment{.driver = *driver_,
@@ -213,6 +213,8 @@ public:
     bool Open(bool upgradeMode, bool pacedOnly) override {
         if (!session_.link().deviceFound) {
             ErrorLine("No device found", json_);
+            ErrorLine("`corvid-cli doctor` says why; --emulator tries the command without a pedal",
+                      json_);
             return false;
         }
         return session_.Connect(upgradeMode, pacedOnly).done;
@@ -235,6 +237,16 @@ public:
     }
     std::string NamedPort() const override { return namedPort_; }
     bool Emulated() const override { return emulated_; }
+    std::string Invocation() const override {
+        std::string words = "corvid-cli";
+        for (const std::string& port : options_.ports) {
+            words += " --port " + port;
+        }
+        if (options_.emulator) {
+            words += options_.inBootloader ? " --emulator bootloader" : " --emulator";
+        }
+        return words;
+    }
     const std::string& LogText() const override { return log_.lines; }
     Log& log() override { return log_; }
     Dialogs& dialogs() override { return dialogs_; }
@@ -245,6 +257,7 @@ private:
     }
 
     bool json_;
+    cli::Options options_;
     CliDialogs dialogs_;
     CliLog log_;
     CliViews views_;
@@ -294,9 +307,11 @@ int Cli::Run(cli::Bound& command) {
         }
     }
     if (status != kDone && session_.link().waitsInBootloader) {
-        ErrorLine("`corvid-cli flash " + FirmwareUpgrade::firmwareImages.back() +
+        ErrorLine("`" + Invocation() + " flash " + FirmwareUpgrade::firmwareImages.back() +
                       "` (or flash FILE) will take it",
                   json_);
+    } else if (status != kDone && session_.link().unanswered) {
+        ErrorLine("`" + Invocation() + " doctor` says why", json_);
     }
     return status;
 }
@@ -330,6 +345,15 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 #endif
+    // Qt's own warnings (a runtime folder not set, say) are not the user's business: they are
+    // said only with --verbose.
+    if (!line.options.verbose) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg) {
+                std::cerr << text.toStdString() << '\n';
+            }
+        });
+    }
     const std::unique_ptr<QCoreApplication> app =
         prints ? std::make_unique<QGuiApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);

@@ -80,6 +80,7 @@ LinkStatus Session::link() const {
             .connectedOnce = m.connectedOnce,
             .busy = m.communication.Busy(),
             .waitsInBootloader = m.waitsInBootloader,
+            .unanswered = m.communication.lastReplyRaw && m.communication.lastReplyRaw->empty(),
             .serialNumber = m.communication.deviceSerialNumber};
 }
 
@@ -277,15 +278,19 @@ std::vector<DoctorCheck> Session::Doctor(const std::string& port, const SystemVi
     } else {
         checks = CheckSystem(system, port, notTried);
     }
-    checks.push_back(notTried.empty() ? CheckLine()
+    checks.push_back(notTried.empty() ? CheckLine(port, emulated)
                                       : DoctorCheck{"Line", DoctorCheck::Status::Fail, notTried,
                                                     "Mend what failed above first"});
     m_->lastDoctor = checks;
     return checks;
 }
 
-DoctorCheck Session::CheckLine() {
+DoctorCheck Session::CheckLine(const std::string& port, bool emulated) {
     Modules& m = *m_;
+    // The command line as the doctor was run, so a pasted fix reaches the same pedal.
+    const std::string cli = emulated       ? "corvid-cli --emulator"
+                            : port.empty() ? "corvid-cli"
+                                           : "corvid-cli --port " + port;
     using Status = DoctorCheck::Status;
     if (m.communication.firmwareUpgradeMode && m.d2xx.deviceOpen) {
         return {"Line", Status::Warn, "Connected in upgrade mode: the bootloader has the line",
@@ -328,8 +333,8 @@ DoctorCheck Session::CheckLine() {
     if (bootloader) {
         return {"Line", Status::Warn,
                 "The bootloader answers instead of the pedal: it waits for a firmware upgrade",
-                "corvid-cli flash " + FirmwareUpgrade::firmwareImages.back() +
-                    ", or Firmware Upgrade in the window"};
+                cli + (emulated ? " bootloader" : "") + " flash " +
+                    FirmwareUpgrade::firmwareImages.back() + ", or Firmware Upgrade in the window"};
     }
     if (!raw) {
         return {"Line", Status::Fail, "The request could not be sent: " + asked.reason,
@@ -339,7 +344,7 @@ DoctorCheck Session::CheckLine() {
         return {"Line", Status::Fail,
                 "The pedal takes bytes but does not answer: is it powered, is the algorithm "
                 "uploaded?",
-                "Power the pedal, then upload the algorithm: corvid-cli upload"};
+                "Power the pedal, then upload the algorithm: " + cli + " upload"};
     }
     const std::size_t shown = std::min<std::size_t>(raw->size(), 8);
     return {"Line", Status::Fail,

@@ -81,6 +81,8 @@ struct LinkStatus {
     // The pedal did not answer its Request but its bootloader listened: an upgrade did not
     // finish, and a firmware upgrade is what it needs.
     bool waitsInBootloader = false;
+    // The last request to the pedal got no answer at all.
+    bool unanswered = false;
     // The bridge's serial number, as found.
     std::string serialNumber;
 };
@@ -343,8 +345,9 @@ private:
     // Sends the tuning held, the pedal's state kept first; true when the pedal took it.
     bool SendHeldTuning();
     // The doctor's line check: opens the port unless open, asks for the device information and
-    // says what came back; closes what it opened.
-    DoctorCheck CheckLine();
+    // says what came back; closes what it opened. A fix it suggests names the same pedal the
+    // doctor was asked about (the port named, or the emulated one).
+    DoctorCheck CheckLine(const std::string& port, bool emulated);
     // Shows why the pedal cannot take what was asked, and refuses it: nothing is sent.
     Result<> Refuse(const std::string& why);
 

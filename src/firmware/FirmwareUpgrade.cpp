@@ -17,7 +17,8 @@ void FirmwareUpgrade::FirmwareSelect(const std::string& itemText) {
         // The version stays as it was.
         dialogs_.ShowMessage(
             "'" + (itemText.empty() ? std::string() : itemText.substr(itemText.size() - 1)) +
-            "' is not a valid integer value", MessageKind::Error);
+                "' is not a valid integer value",
+            MessageKind::Error);
         return;
     }
     firmwareVersion = itemText.back() - '0';
@@ -39,6 +40,10 @@ std::optional<QByteArray> FirmwareUpgrade::ReadImage(const std::string& name,
                              : QString::fromStdU16String(file.u16string()));
     if (!file.empty() && !image.exists()) {
         reason = "No such file: " + file.string();
+        return std::nullopt;
+    }
+    if (!file.empty() && QFileInfo(image.fileName()).isDir()) {
+        reason = file.string() + " is a folder, not a firmware image";
         return std::nullopt;
     }
     if (image.fileName().isEmpty() || !image.open(QIODevice::ReadOnly)) {
@@ -120,7 +125,8 @@ bool FirmwareUpgrade::Failed() {
     // "The pedal was disconnected" says what happened when the link went.
     if (!bootloader_.LinkLost()) {
         const BootloaderRefusal& refusal = bootloader_.refusal;
-        dialogs_.ShowMessage("Firmware upgrade failed: " + refusal.step + ": " + refusal.reply, MessageKind::Error);
+        dialogs_.ShowMessage("Firmware upgrade failed: " + refusal.step + ": " + refusal.reply,
+                             MessageKind::Error);
         if (refusal.firstBlockRefused) {
             dialogs_.ShowMessage(kWriteProtected, MessageKind::Error);
         }
@@ -146,15 +152,17 @@ bool FirmwareUpgrade::ConfirmRunning() {
     }
     const std::string written = HexField(static_cast<std::uint32_t>(firmwareVersion), 2);
     if (!runningVersion) {
-        dialogs_.ShowMessage("The pedal did not answer within " +
-                             std::to_string(kComeBackLimitMs / 1000) +
-                             " s of its restart. If it waits in its bootloader, start the upgrade "
-                             "again; if not, unplug it, plug it in again and press Request.", MessageKind::Error);
+        dialogs_.ShowMessage(
+            "The pedal did not answer within " + std::to_string(kComeBackLimitMs / 1000) +
+                " s of its restart. If it waits in its bootloader, start the upgrade "
+                "again; if not, unplug it, plug it in again and press Request.",
+            MessageKind::Error);
         return false;
     }
     const std::string running = HexField(static_cast<std::uint32_t>(*runningVersion), 2);
     if (*runningVersion != firmwareVersion) {
-        dialogs_.ShowMessage("The pedal restarted with firmware " + running + ", not " + written, MessageKind::Warning);
+        dialogs_.ShowMessage("The pedal restarted with firmware " + running + ", not " + written,
+                             MessageKind::Warning);
         return false;
     }
     dialogs_.ShowMessage("Firmware " + running + " is running", MessageKind::Information);
@@ -173,7 +181,8 @@ bool FirmwareUpgrade::VerifyChunks() {
         }
         if (*read != chunkData[i]) {
             dialogs_.ShowMessage("Firmware upgrade failed: block " + std::to_string(i) + " at 0x" +
-                                 HexField(address, 8) + " reads back different from the image", MessageKind::Error);
+                                     HexField(address, 8) + " reads back different from the image",
+                                 MessageKind::Error);
             return false;
         }
         address += static_cast<std::uint32_t>(chunkData[i].size());
@@ -197,7 +206,8 @@ bool FirmwareUpgrade::Run(const std::filesystem::path& file) {
     }
     if (*chip != bootloader::ProductId) {
         dialogs_.ShowMessage("This bootloader belongs to another device (ID 0x" +
-                             HexField(*chip, 4) + "); nothing was erased", MessageKind::Error);
+                                 HexField(*chip, 4) + "); nothing was erased",
+                             MessageKind::Error);
         return false;
     }
     erased_ = true;

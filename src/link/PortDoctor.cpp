@@ -80,10 +80,20 @@ std::vector<std::pair<std::string, std::string>> Processes(const SystemView& sys
     return found;
 }
 
-// One literal, kept whole in the program (pieces of it would be folded into the code).
-constexpr const char* kInstallRule =
-    "sudo install -m 644 packaging/70-corvid-mk3.rules /etc/udev/rules.d/ && sudo udevadm "
-    "control --reload && sudo udevadm trigger --attr-match=idVendor=0403";
+} // namespace
+
+std::string doctor::InstallRuleCommand() {
+    std::string command = "printf '%s\\n'";
+    for (const char* line : kRuleLines) {
+        command += std::string(" '") + line + "'";
+    }
+    return command + " | sudo tee /etc/udev/rules.d/" + kRuleName +
+           " >/dev/null && sudo udevadm control --reload && sudo udevadm trigger "
+           "--attr-match=idVendor=" +
+           kVendorId;
+}
+
+namespace {
 
 DoctorCheck BridgeCheck(const std::vector<Bridge>& bridges, const std::string& namedPort) {
     const auto ours = std::find_if(bridges.begin(), bridges.end(),
@@ -163,12 +173,13 @@ DoctorCheck RuleCheck(const SystemView& system) {
         return {"udev rule", DoctorCheck::Status::Warn,
                 "The udev rule is not installed: only the port's group may open the pedal, and "
                 "ModemManager may probe it",
-                kInstallRule};
+                doctor::InstallRuleCommand()};
     }
     if (rule->second.find(std::string("ATTRS{idProduct}==\"") + doctor::kProductId + "\"") ==
         std::string::npos) {
         return {"udev rule", DoctorCheck::Status::Warn,
-                rule->first + " does not name the pedal's bridge (0403:6015)", kInstallRule};
+                rule->first + " does not name the pedal's bridge (0403:6015)",
+                doctor::InstallRuleCommand()};
     }
     return {"udev rule", DoctorCheck::Status::Pass, rule->first + " matches the pedal's bridge"};
 }
@@ -232,7 +243,7 @@ DoctorCheck ModemManagerCheck(const SystemView& system) {
     return {"ModemManager", DoctorCheck::Status::Warn,
             "ModemManager runs and nothing tells it to leave the pedal alone: it may probe the "
             "port and hold it for seconds after the pedal is plugged in",
-            kInstallRule};
+            doctor::InstallRuleCommand()};
 }
 
 DoctorCheck BrlttyCheck(const SystemView& system) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -77,6 +78,15 @@ inline constexpr const char* kVendorId = "0403";
 inline constexpr const char* kProductId = "6015";
 inline constexpr const char* kRuleName = "70-corvid-mk3.rules";
 inline constexpr const char* kRulePath = "/usr/lib/udev/rules.d/70-corvid-mk3.rules";
+// The rule's lines, as the package installs them (its comments aside).
+inline constexpr std::array<const char*, 3> kRuleLines = {
+    R"(SUBSYSTEM=="tty", ATTRS{idVendor}=="0403", ATTRS{idProduct}=="6015", TAG+="uaccess", ENV{ID_MM_DEVICE_IGNORE}="1")",
+    R"(SUBSYSTEM=="usb", ATTR{idVendor}=="0403", ATTR{idProduct}=="6015", ENV{ID_MM_DEVICE_IGNORE}="1")",
+    R"(SUBSYSTEM=="usb-serial", DRIVERS=="ftdi_sio", ATTRS{idVendor}=="0403", ATTRS{idProduct}=="6015", ATTR{latency_timer}="1")",
+};
+// One line a shell takes as pasted, wherever the editor came from: writes the rule where udev
+// reads the administrator's rules and applies it to the bridge plugged in.
+std::string InstallRuleCommand();
 } // namespace doctor
 
 // A USB serial bridge as the kernel lists it.

@@ -2,9 +2,11 @@
 #include "emulator/EmulatedPedal.h"
 #include "support/CoreFixture.h"
 
-#include <gtest/gtest.h>
-
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,9 +102,7 @@ TEST(PortDoctor, EachCauseIsNamedWithItsFix) {
     };
     const std::string plug = "Plug the pedal in with a USB data cable (some cables carry only "
                              "power), then run the doctor again";
-    const std::string installRule = "sudo install -m 644 packaging/70-corvid-mk3.rules "
-                                    "/etc/udev/rules.d/ && sudo udevadm control --reload && sudo "
-                                    "udevadm trigger --attr-match=idVendor=0403";
+    const std::string installRule = doctor::InstallRuleCommand();
     const std::vector<Case> cases = {
         {"nothing plugged in", [](FakeSystem&) {}, "", "Bridge", Status::Fail,
          "No USB serial bridge is plugged in", plug},
@@ -265,7 +265,7 @@ TEST(PortDoctor, AMissingRuleIsAWarningWithTheInstallCommand) {
     rule = Find(checks, "udev rule");
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->status, Status::Warn);
-    EXPECT_TRUE(rule->fix.starts_with("sudo install -m 644 packaging/70-corvid-mk3.rules"));
+    EXPECT_EQ(rule->fix, doctor::InstallRuleCommand());
     // With no port at all, the port's own checks are left out rather than failed twice.
     EXPECT_EQ(Find(checks, "Port"), nullptr);
     EXPECT_EQ(Find(checks, "Latency timer"), nullptr);
@@ -302,6 +302,29 @@ TEST(PortDoctor, TheLineSaysWhatCameBack) {
         EXPECT_TRUE(core.dialogs.messages.empty()) << c.cause;
         EXPECT_FALSE(core.session.link().deviceOpen);
     }
+}
+
+// The rule's fix works wherever the editor came from: pasted, it writes the rule the package
+// installs (run here up to the part that needs root).
+TEST(PortDoctor, TheRuleFixWritesThePackagedRule) {
+    const std::string command = doctor::InstallRuleCommand();
+    const std::string tail = " | sudo tee /etc/udev/rules.d/70-corvid-mk3.rules >/dev/null && "
+                             "sudo udevadm control --reload && sudo udevadm trigger "
+                             "--attr-match=idVendor=0403";
+    ASSERT_TRUE(command.ends_with(tail)) << command;
+    QProcess shell;
+    shell.start("sh",
+                {"-c", QString::fromStdString(command.substr(0, command.size() - tail.size()))});
+    ASSERT_TRUE(shell.waitForFinished(5000));
+    QFile packaged(CORVID_SOURCE_DIR "/packaging/70-corvid-mk3.rules");
+    ASSERT_TRUE(packaged.open(QIODevice::ReadOnly));
+    QByteArray rules;
+    for (const QByteArray& line : packaged.readAll().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#')) {
+            rules += line + '\n';
+        }
+    }
+    EXPECT_EQ(shell.readAllStandardOutput().toStdString(), rules.toStdString());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "EmulatorProcess.h"
+#include "support/CliProcess.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "parameters/FXsettings.h"
 #include "presets/History.h"
@@ -25,78 +25,6 @@
 
 namespace corvid::testing {
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-    qint64 ms = 0;
-};
-
-// The home folder every run of corvid-cli here has, and so its Documents folder.
-const QTemporaryDir& Home() {
-    static QTemporaryDir home;
-    return home;
-}
-
-// corvid-cli as a user runs it, with a Documents folder of its own.
-CliRun Cli(const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", Home().path());
-    cli.setProcessEnvironment(environment);
-    QElapsedTimer timer;
-    timer.start();
-    cli.start(CORVID_CLI, arguments);
-    cli.write(input);
-    cli.closeWriteChannel();
-    EXPECT_TRUE(cli.waitForFinished(20000));
-    CliRun run;
-    run.ms = timer.elapsed();
-    run.exitCode = cli.exitCode();
-    run.out = cli.readAllStandardOutput().toStdString();
-    run.err = cli.readAllStandardError().toStdString();
-    return run;
-}
-
-// The emulated pedal on a pseudo-terminal.
-struct Emulator : EmulatorProcess {
-    explicit Emulator(const QStringList& options = {})
-        : EmulatorProcess(CORVID_PEDAL_EMULATOR, options) {}
-};
-
-// A serial port whose far end never answers: a pseudo-terminal nobody serves.
-struct SilentPort {
-    SilentPort() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        grantpt(master);
-        unlockpt(master);
-        path = ptsname(master);
-        const int slave = open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-        termios raw{};
-        tcgetattr(slave, &raw);
-        cfmakeraw(&raw);
-        tcsetattr(slave, TCSANOW, &raw);
-        close(slave);
-    }
-    ~SilentPort() { close(master); }
-    std::string Received() const {
-        std::string bytes;
-        char chunk[256];
-        pollfd fd{master, POLLIN, 0};
-        while (poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0) {
-            const ssize_t n = read(master, chunk, sizeof chunk);
-            if (n <= 0) {
-                break;
-            }
-            bytes.append(chunk, static_cast<std::size_t>(n));
-        }
-        return bytes;
-    }
-    std::size_t BytesReceived() const { return Received().size(); }
-    int master = -1;
-    QString path;
-};
 
 TEST(Cli, InfoShowsTheVersionsAndValuesAsTextAndJson) {
     Emulator pedal;
