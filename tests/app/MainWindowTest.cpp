@@ -505,11 +505,12 @@ TEST(ConnectionDoctorWindow, ShowsEachCheckAndCopiesTheFindings) {
     EXPECT_EQ(doctor.lstChecks->topLevelItem(1)->text(0), "fail");
     EXPECT_TRUE(t.dialogs.messages.empty());
     doctor.btnCopy->click();
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-              "pass  Bridge: The built-in emulated pedal\n"
-              "fail  Line: The pedal takes bytes but does not answer: is it powered, is the "
-              "algorithm uploaded?\n"
-              "      fix: Power the pedal, then upload the algorithm: corvid-cli upload\n");
+    EXPECT_EQ(
+        QApplication::clipboard()->text().toStdString(),
+        "pass  Bridge: The built-in emulated pedal\n"
+        "fail  Line: The pedal takes bytes but does not answer: is it powered, is the "
+        "algorithm uploaded?\n"
+        "      fix: Power the pedal, then upload the algorithm: corvid-cli --emulator upload\n");
 }
 
 TEST(ToolWindows, OpenBesideTheirWindowOnTheScreen) {

@@ -131,11 +131,8 @@ TEST(CliCommands, OptionsAndCommandsAreReadOrRefusedInOneLine) {
         {{"midi-channel", "01"},
          Action::Usage,
          see("a channel is omni or 1 to 16: 01", "midi-channel")},
-        {{"flash", "image.bin"},
-         Action::Usage,
-         see("the image's name must end in its version digit (or add --firmware-version N): "
-             "image",
-             "flash")},
+        // The image's name is judged once the file is read (it may not be there).
+        {{"flash", "image.bin"}, Action::Run, ""},
         {{"flash", "image.hex", "--firmware-version", "255", "--yes"}, Action::Run, ""},
         {{"flash", "image.hex", "--firmware-version", "256"},
          Action::Usage,

@@ -1,7 +1,7 @@
-#include "support/CliProcess.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "parameters/FXsettings.h"
 #include "presets/History.h"
+#include "support/CliProcess.h"
 #include "updates/VersionCheck.h"
 
 #include <QDir>
@@ -103,8 +103,8 @@ TEST(Cli, AssignAndFootswitchThenInfoAgree) {
     // Assigned now: a direct write is refused, as the windows refuse it, with the way out.
     const CliRun set = Cli({"--port", pedal.path, "set", "Wave Clip", "3"});
     EXPECT_EQ(set.exitCode, 1);
-    EXPECT_EQ(set.err,
-              "corvid-cli: Wave Clip is on Control I: free it with `corvid-cli assign 1 none`\n");
+    EXPECT_EQ(set.err, "corvid-cli: Wave Clip is on Control I: free it with `corvid-cli --port " +
+                           pedal.Path() + " assign 1 none`\n");
 }
 
 // What a command overwrites is kept first: the history lists it with what changed since, shows
@@ -156,7 +156,8 @@ TEST(Cli, ASilentPedalFailsWithinItsLimit) {
     SilentPort port;
     const CliRun run = Cli({"--port", port.path, "info"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "corvid-cli: No reply from the pedal\n");
+    EXPECT_EQ(run.err, "corvid-cli: No reply from the pedal\ncorvid-cli: `corvid-cli --port " +
+                           port.path.toStdString() + " doctor` says why\n");
     // 200 ms pause, 2 s for the first byte, 1 s for two 0x7F asking for a bootloader, and the
     // start of a process.
     EXPECT_LT(run.ms, 5000);
@@ -412,8 +413,8 @@ TEST(Cli, FlashChecksTheChipAndWhatRunsAfter) {
     const CliRun info = Cli({"--port", pedal.path, "info"});
     EXPECT_EQ(info.exitCode, 1);
     EXPECT_TRUE(info.err.ends_with("corvid-cli: " + FirmwareUpgrade::kWaitsInBootloader +
-                                   "\ncorvid-cli: `corvid-cli flash Firmware_5` (or flash FILE) "
-                                   "will take it\n"))
+                                   "\ncorvid-cli: `corvid-cli --port " + pedal.Path() +
+                                   " flash Firmware_5` (or flash FILE) will take it\n"))
         << info.err;
     const CliRun flashed =
         Cli({"--port", pedal.path, "--json", "flash", SmallImage(folder), "--no-verify", "--yes"});
