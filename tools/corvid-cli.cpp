@@ -196,7 +196,8 @@ public:
                                       .log = log_,
                                       .documents = Documents(),
                                       .webBase = WebBase(),
-                                      .checkVersion = true},
+                                      .checkVersion = true,
+                                      .emulatedPedal = options.emulator},
                    SessionViews{views_, views_, views_, views_, views_, views_, views_, views_,
                                 views_}) {
         dialogs_.beforeMessage = [this] { views_.EndProgress(); };

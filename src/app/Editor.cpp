@@ -61,17 +61,17 @@ Editor::Editor(EditorEnvironment environment) {
                                       *formStudio);
     forcedLayout_ = environment.layout;
     dialogs_ = &environment.dialogs;
-    session =
-        std::make_unique<Session>(SessionEnvironment{.driver = environment.driver,
-                                                     .clock = environment.clock,
-                                                     .dialogs = environment.dialogs,
-                                                     .log = *formPrint,
-                                                     .documents = environment.documents,
-                                                     .webBase = environment.webBase,
-                                                     .checkVersion = environment.checkVersion,
-                                                     .watchDevices = environment.watchDevices},
-                                  SessionViews{*views, *views, *views, *formMain, *formMain, *views,
-                                               *views, *formMain, *views});
+    session = std::make_unique<Session>(SessionEnvironment{.driver = environment.driver,
+                                                           .clock = environment.clock,
+                                                           .dialogs = environment.dialogs,
+                                                           .log = *formPrint,
+                                                           .documents = environment.documents,
+                                                           .webBase = environment.webBase,
+                                                           .checkVersion = environment.checkVersion,
+                                                           .watchDevices = environment.watchDevices,
+                                                           .emulatedPedal = environment.emulated},
+                                        SessionViews{*views, *views, *views, *formMain, *formMain,
+                                                     *views, *views, *formMain, *views});
     // The start-up sequence runs as the main window is created; the console logs nothing of it.
     formMain->FormCreate(*session, environment.dialogs, *formPrint, *formFXsettings,
                          *formNewVersionMsg, *formFXInfo, environment.openUrl);

@@ -22,7 +22,9 @@ Session::Modules::Modules(SessionEnvironment environment, SessionViews views)
       midi(communication, logs), presets(dataFolder, fx, logs, dialogs),
       library(presets.PresetFolder()), setlists(dataFolder.DeviceFolder() / "Setlists"),
       backups(communication, fx, tunings, logs, dialogs, env.clock),
-      history(dataFolder.DeviceFolder() / PedalHistory::kFolderName, logs, dialogs),
+      history(dataFolder.DeviceFolder() / (env.emulatedPedal ? PedalHistory::kEmulatorFolderName
+                                                             : PedalHistory::kFolderName),
+              logs, dialogs),
       look(dataFolder, dialogs, views.look),
       bootloader(communication, d2xx, logs, dialogs, env.clock, views.bootloader),
       firmware(bootloader, communication, logs, dialogs, env.clock, views.bootloader,
@@ -46,7 +48,7 @@ Session::Session(SessionEnvironment environment, SessionViews views)
     m.d2xx.onDeviceGone = [&m](const std::string& failedCall) {
         m.communication.DeviceLost(failedCall);
     };
-    m.backups.beforeOverwrite = [this] { RecordHistory("Restore"); };
+    m.backups.beforeOverwrite = [this](bool changes) { RecordHistory("Restore", false, changes); };
     Log& log = m.logs;
     m.env.driver.SetNoteSink([&log](const std::string& text) { log.PrintToConsole(text); });
     if (m.env.watchDevices) {
@@ -509,8 +511,12 @@ void Session::ChooseFirmwareImage(const std::string& image) {
 
 // ---- Operations on the pedal.
 
-void Session::RecordHistory(const std::string& operation, bool sinceStart) {
+void Session::RecordHistory(const std::string& operation, bool sinceStart, bool changes) {
     Modules& m = *m_;
+    if (!changes) {
+        m.logs.PrintToConsole("history: " + operation + " changes nothing the pedal holds");
+        return;
+    }
     std::optional<PedalBackup> lastRead;
     const bool samePedal = m.state.deviceInfoSerialNumber == m.state.serialNumber;
     if (m.state.deviceInfo && (m.state.readThisConnection || (sinceStart && samePedal))) {
@@ -564,7 +570,7 @@ Result<> Session::Store() {
 
 Result<> Session::Assign() {
     return RunJob([this] {
-        RecordHistory("Assign");
+        RecordHistory("Assign", false, m_->fx.AssignmentsDifferFromPedal());
         return m_->fx.UploadAssignments();
     });
 }
@@ -579,7 +585,7 @@ Result<> Session::AssignControl(std::size_t control, int index) {
         if (m.fx.ChooseAssignment(control, index)) {
             return false;
         }
-        RecordHistory("Assign");
+        RecordHistory("Assign", false, m.fx.AssignmentsDifferFromPedal());
         return m.fx.UploadAssignments();
     });
 }
@@ -587,14 +593,18 @@ Result<> Session::AssignControl(std::size_t control, int index) {
 Result<> Session::SetFootswitch(bool shortPressBypass, bool longPressBypass) {
     return RunJob([&] {
         m_->fx.FootswitchChosen(shortPressBypass, longPressBypass);
-        RecordHistory("Set Footswitch Mode");
+        const std::optional<DeviceInfo>& read = m_->state.deviceInfo;
+        RecordHistory("Set Footswitch Mode", false,
+                      !read || read->footswitchMode !=
+                                   FootswitchMode(shortPressBypass, longPressBypass));
         return m_->fx.SendFootswitchMode();
     });
 }
 
 bool Session::SendHeldTuning() {
     Modules& m = *m_;
-    RecordHistory("Set Tuning");
+    RecordHistory("Set Tuning", false,
+                  !m.state.deviceInfo || m.state.deviceInfo->tuning != m.state.selectedTuning);
     if (!m.tunings.SetTuning(m.state.selectedTuning)) {
         return false;
     }

@@ -50,6 +50,8 @@ struct SessionEnvironment {
     bool checkVersion = false;
     // Whether the serial ports are watched for the pedal coming and going.
     bool watchDevices = false;
+    // The pedal is the built-in emulated one: its history is kept apart from a real pedal's.
+    bool emulatedPedal = false;
 };
 
 // What a session shows, given by the front end that owns it.
@@ -322,7 +324,9 @@ private:
     // Keeps the pedal's state as last read in this connection before `operation` changes it.
     // `sinceStart`: a state read from the same pedal in an earlier connection counts too (an
     // upgrade runs in a connection of its own, to the bootloader, where nothing can be read).
-    void RecordHistory(const std::string& operation, bool sinceStart = false);
+    // `changes`: false when the operation leaves what the pedal held as it was, which adds no
+    // entry (one to the log).
+    void RecordHistory(const std::string& operation, bool sinceStart = false, bool changes = true);
     // Runs `work` as a job: refused at once while another job holds the link; otherwise its
     // result, with the last message shown as the reason when it did not complete. Live edits
     // kept while it ran are sent when it ends.

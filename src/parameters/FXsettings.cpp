@@ -437,18 +437,11 @@ bool FXsettings::StoreParameters() {
     return true;
 }
 
-std::string FXsettings::BuildAssignMessage() {
+std::string FXsettings::HeldAssignMessage() const {
     std::array<std::uint16_t, controlCount> words{};
     for (std::size_t k = 0; k < controlGroups.size(); ++k) {
-        words[k] = noAssignmentCode;
-        if (const std::optional<std::size_t> slot = EntrySlot(k, state.assignment[k])) {
-            // A note cut on Control III carries the tuning it was made for.
-            if (k == kControlIII && state.selectedTuning != noTuning) {
-                state.parameters.Value(*slot) = static_cast<std::uint32_t>(state.selectedTuning)
-                                                << 8;
-            }
-            words[k] = state.parameters.Address(*slot);
-        }
+        const std::optional<std::size_t> slot = EntrySlot(k, state.assignment[k]);
+        words[k] = slot ? state.parameters.Address(*slot) : noAssignmentCode;
     }
     static constexpr std::array<std::uint16_t, 3> remoteCodes = {noAssignmentCode, remoteBypassCode,
                                                                  remotePresetCode};
@@ -459,7 +452,23 @@ std::string FXsettings::BuildAssignMessage() {
     for (std::size_t k = 0; k < controlCount; ++k) {
         flags[k] = state.ControlAssigned(k);
     }
-    const std::string text = AssignMessage(flags, words);
+    return AssignMessage(flags, words);
+}
+
+bool FXsettings::AssignmentsDifferFromPedal() const {
+    return !state.deviceInfo ||
+           HeldAssignMessage() !=
+               AssignMessage(state.deviceInfo->controlFlags, state.deviceInfo->controlWords);
+}
+
+std::string FXsettings::BuildAssignMessage() {
+    // A note cut on Control III carries the tuning it was made for.
+    if (const std::optional<std::size_t> slot =
+            EntrySlot(kControlIII, state.assignment[kControlIII]);
+        slot && state.selectedTuning != noTuning) {
+        state.parameters.Value(*slot) = static_cast<std::uint32_t>(state.selectedTuning) << 8;
+    }
+    const std::string text = HeldAssignMessage();
     log_.PrintToConsole("lenght of assign message in bytes: " + std::to_string(text.size() / 2));
     log_.PrintToConsole("assign message: " + text);
     return text;

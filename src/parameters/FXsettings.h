@@ -135,6 +135,10 @@ public:
     // Each true when its message went out.
     bool StoreParameters();
     std::string BuildAssignMessage();
+    // The Assign message for the choices held, without a word in the log.
+    std::string HeldAssignMessage() const;
+    // Whether uploading the choices held would change what the pedal reported last.
+    bool AssignmentsDifferFromPedal() const;
     bool UploadAssignments();
     std::string BuildFootswitchMessage() const;
     bool SendFootswitchMode();

@@ -321,7 +321,7 @@ bool PedalBackups::Restore(const PedalBackup& backup, const std::string& name) {
         return false;
     }
     if (beforeOverwrite) {
-        beforeOverwrite();
+        beforeOverwrite(!BackupDifferences(*now, backup, "pedal", "backup").empty());
     }
     // The live values, then the five stored ones, the assignments, the footswitch and the tuning.
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {

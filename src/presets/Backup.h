@@ -75,8 +75,9 @@ public:
     std::vector<std::string> differences;
     // Hears a restore's steps as they are done (the reads, each write and each message).
     JobProgress progress = nullptr;
-    // Runs once a restore has read the pedal and is about to change it.
-    std::function<void()> beforeOverwrite = nullptr;
+    // Runs once a restore has read the pedal and is about to send the backup; `changes`: the
+    // pedal held something else.
+    std::function<void(bool changes)> beforeOverwrite = nullptr;
 
 private:
     std::optional<PedalBackup> ReadPedal();

@@ -112,11 +112,17 @@ std::vector<HistoryEntry> PedalHistory::Entries() const {
         if (known == kOperations.end()) {
             continue;
         }
-        std::string time = name.substr(0, 19);
-        time[10] = ' ';
-        time[13] = ':';
-        time[16] = ':';
-        entries.push_back({item.path(), time, *known});
+        // The name keeps UTC, so the files sort in order; a person reads the local time.
+        std::string utc = name.substr(0, 24);
+        utc[13] = ':';
+        utc[16] = ':';
+        const QDateTime when =
+            QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs).toLocalTime();
+        if (!when.isValid()) {
+            continue;
+        }
+        const QString time = when.toOffsetFromUtc(when.offsetFromUtc()).toString(Qt::ISODate);
+        entries.push_back({item.path(), time.toStdString(), *known});
     }
     std::sort(entries.begin(), entries.end(), [](const HistoryEntry& a, const HistoryEntry& b) {
         return a.file.filename() < b.file.filename();

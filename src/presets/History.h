@@ -21,7 +21,8 @@ std::optional<PresetValues> ReadStateFile(const std::filesystem::path& file, std
 // One recorded state of the pedal: when, before which operation, and the file holding it.
 struct HistoryEntry {
     std::filesystem::path file;
-    // "2026-12-11 02:15:03" (UTC), from the file's name.
+    // The local time with its offset, ISO 8601 ("2026-12-11T03:15:03+01:00"; "Z" at UTC), from
+    // the file's name, which keeps UTC.
     std::string time;
     // "Save Parameters", "Assign", "Set Footswitch Mode", "Set Tuning", "Restore" or
     // "Firmware Upgrade".
@@ -35,6 +36,8 @@ class PedalHistory {
 public:
     static constexpr std::size_t kKept = 100;
     inline static const std::string kFolderName = "History";
+    // The emulated pedal's, which starts afresh every run: never mixed with a real pedal's.
+    inline static const std::string kEmulatorFolderName = "Emulator History";
     inline static const std::string kNothingRead =
         "Nothing was read from the pedal in this connection, so nothing is recorded before it "
         "is changed";

@@ -1,5 +1,9 @@
 #include "support/CoreFixture.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,7 +37,7 @@ TEST_F(HistoryTest, EachOverwritingOperationKeepsThePedalAsLastRead) {
         {"Save Parameters", [&] { return session.Store(); }},
         {"Assign", [&] { return session.AssignControl(0, 1); }},
         {"Set Footswitch Mode", [&] { return session.SetFootswitch(false, true); }},
-        {"Set Tuning", [&] { return session.SetTuning(1); }},
+        {"Set Tuning", [&] { return session.SetTuning(0); }},
         {"Restore", [&] { return session.Restore(*backup, "backup"); }},
     };
     for (const auto& [operation, run] : operations) {
@@ -56,12 +60,40 @@ TEST_F(HistoryTest, EachOverwritingOperationKeepsThePedalAsLastRead) {
     EXPECT_EQ(changed, (std::vector<std::string>{
                            "Footswitch mode: before short press Bypass / long press Change "
                            "Preset, now short press Change Preset / long press Bypass",
+                           "Tuning: before Standard EADGBE, now No Tuning Selected",
                            "Control I: before Not Assigned, now Input Level"}));
 
     // An entry restores through the restore path.
     ASSERT_TRUE(session.SetParameter(slot::Dry, 0x00400000));
     ASSERT_TRUE(session.Restore(entries.front().file));
     EXPECT_EQ(pedal().state.values[slot::Dry], backup->device.values[slot::Dry]);
+}
+
+// An operation that leaves the pedal as it was keeps nothing (the log says so): the history
+// holds changes only.
+TEST_F(HistoryTest, AnOperationThatChangesNothingKeepsNothing) {
+    ASSERT_TRUE(session.ReadPedalState());
+    const Result<std::string> read = session.BackUpText();
+    ASSERT_TRUE(read);
+    std::string reason;
+    const std::optional<PedalBackup> backup = ParseBackup(read.value, reason);
+    ASSERT_TRUE(backup) << reason;
+    const std::vector<std::pair<std::string, std::function<Result<>()>>> operations = {
+        {"Assign", [&] { return session.AssignControl(0, 0); }},
+        {"Set Footswitch Mode", [&] { return session.SetFootswitch(true, false); }},
+        {"Set Tuning", [&] { return session.SetTuning(1); }},
+        {"Restore", [&] { return session.Restore(*backup, "backup"); }},
+    };
+    for (const auto& [operation, run] : operations) {
+        ASSERT_TRUE(run()) << operation;
+        EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                            "history: " + operation + " changes nothing the pedal holds"),
+                  log.lines.end())
+            << operation;
+    }
+    EXPECT_TRUE(Entries().empty());
+    ASSERT_TRUE(session.SetTuning(0));
+    EXPECT_EQ(Entries().size(), 1u);
 }
 
 // Without a read in this connection there is nothing to keep: the log says so.
@@ -87,8 +119,15 @@ TEST_F(HistoryTest, TheNewestHundredStay) {
     }
     const std::vector<HistoryEntry> entries = Entries();
     ASSERT_EQ(entries.size(), PedalHistory::kKept);
-    EXPECT_EQ(entries.front().time, "2026-12-11 10:00:01");
-    EXPECT_EQ(entries.back().time, "2026-12-11 10:01:40");
+    // Local time with its offset, the same instant the name keeps in UTC.
+    EXPECT_EQ(QDateTime::fromString(QString::fromStdString(entries.front().time), Qt::ISODate),
+              QDateTime(QDate(2026, 12, 11), QTime(10, 0, 1), QTimeZone::utc()));
+    EXPECT_EQ(QDateTime::fromString(QString::fromStdString(entries.back().time), Qt::ISODate),
+              QDateTime(QDate(2026, 12, 11), QTime(10, 1, 40), QTimeZone::utc()));
+    EXPECT_TRUE(QRegularExpression("T\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)$")
+                    .match(QString::fromStdString(entries.back().time))
+                    .hasMatch())
+        << entries.back().time;
     EXPECT_EQ(session.History().Changes(1, session.state().parameters),
               std::vector<std::string>{"Tuning: before Standard EADGBE, now No Tuning Selected"});
 }

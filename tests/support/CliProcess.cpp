@@ -19,11 +19,14 @@ const QTemporaryDir& Home() {
     return home;
 }
 
-// corvid-cli as a user runs it, with a Documents folder of its own.
-CliRun Cli(const QStringList& arguments, const QByteArray& input) {
+CliRun Cli(const QStringList& arguments, const QByteArray& input,
+           const std::vector<std::pair<QString, QString>>& variables) {
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", Home().path());
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
+    }
     cli.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();

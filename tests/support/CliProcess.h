@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvid::testing {
 
@@ -24,8 +26,9 @@ struct CliRun {
 // The home folder every run of corvid-cli here has, and so its Documents folder.
 const QTemporaryDir& Home();
 
-// corvid-cli as a user runs it, with a Documents folder of its own.
-CliRun Cli(const QStringList& arguments, const QByteArray& input = {});
+// corvid-cli as a user runs it, with a Documents folder of its own (and `variables` set).
+CliRun Cli(const QStringList& arguments, const QByteArray& input = {},
+           const std::vector<std::pair<QString, QString>>& variables = {});
 
 // The emulated pedal on a pseudo-terminal.
 struct Emulator : EmulatorProcess {

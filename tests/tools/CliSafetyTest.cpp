@@ -159,5 +159,26 @@ TEST(CliSafety, AFirmwareImageIsJudgedByItsContentFirst) {
                            "--firmware-version N): firmware\n");
 }
 
+// The emulated pedal's history is its own; an operation that changes nothing adds nothing; a
+// time is local, with its offset.
+TEST(CliSafety, TheHistoryTellsTheTruth) {
+    const auto entries = [](const QStringList& options) {
+        return QString::fromStdString(Cli(options + QStringList{"history"}).out)
+            .split('\n', Qt::SkipEmptyParts)
+            .filter(QRegularExpression("^\\d+  "))
+            .size();
+    };
+    const qsizetype real = entries({});
+    const qsizetype emulated = entries({"--emulator"});
+    // The emulated pedal starts with a short press bypassing: asking that again changes nothing.
+    ASSERT_EQ(Cli({"--emulator", "footswitch", "bypass", "preset"}).exitCode, 0);
+    EXPECT_EQ(entries({"--emulator"}), emulated);
+    ASSERT_EQ(Cli({"--emulator", "footswitch", "preset", "bypass"}).exitCode, 0);
+    EXPECT_EQ(entries({"--emulator"}), emulated + 1);
+    EXPECT_EQ(entries({}), real);
+    const CliRun listed = Cli({"--emulator", "--json", "history"}, {}, {{"TZ", "Asia/Kolkata"}});
+    EXPECT_NE(listed.out.find("+05:30\""), std::string::npos) << listed.out;
+}
+
 } // namespace
 } // namespace corvid::testing
