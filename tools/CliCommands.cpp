@@ -158,6 +158,10 @@ void ForceFlag(CLI::App& sub, bool& force) {
     sub.add_flag("-f,--force", force, "replace the file if it exists");
 }
 
+// What a bare note-cut or midi-channel says when this editor never set it on this pedal.
+constexpr const char* kNotKnownHere =
+    "not known (the pedal does not report it, and this editor has not set it on this pedal)";
+
 // ---- What the output names.
 
 QString Q(const std::string& text) {
@@ -386,7 +390,21 @@ struct AssignArguments {
     std::string entryText;
     std::size_t control = 0;
     int index = 0;
+    // No parameter named: what the control offers is said, the pedal not needed.
+    Needs WhatItNeeds() const { return entryText.empty() ? Needs::Nothing : Needs::PedalRead; }
 };
+
+// What a control's list offers, as a sentence's end: "none, Input Level, 1st Harmonic Pitch or
+// Wave Clip" (the remote footswitch: "none, bypass or preset").
+std::string Offered(std::size_t control) {
+    const std::vector<std::string> entries = AssignmentEntries(control);
+    std::string text = "none";
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        text += (i + 1 == entries.size() ? " or " : ", ") +
+                (control == remoteControl ? Lower(entries[i]) : entries[i]);
+    }
+    return text;
+}
 struct FootswitchArguments {
     std::string shortText;
     std::string longText;
@@ -398,6 +416,8 @@ struct TuningArguments {
 struct NoteCutArguments {
     std::vector<std::string> names;
     NoteCut::Choice chosen{};
+    // No note named: what was set is said, nothing sent.
+    bool show = false;
 };
 struct FileArguments {
     std::string file;
@@ -510,7 +530,8 @@ Outcome PrintSheet(Context& context, const GigSheet& sheet, const std::string& f
     }
     return Done(QJsonObject{{"file", Q(file)}, {"presets", static_cast<int>(sheet.presets.size())}},
                 "Gig sheet of " + sheet.title + " (" + std::to_string(sheet.presets.size()) +
-                    " presets) written to " + file + "\n");
+                    (sheet.presets.size() == 1 ? " preset" : " presets") + ") written to " + file +
+                    "\n");
 }
 
 std::vector<Command> MakeTable() {
@@ -720,7 +741,8 @@ std::vector<Command> MakeTable() {
                         {Keys(ControlWords())});
                  std::vector<std::string> entries = ParameterWords();
                  entries.insert(entries.begin(), {"none", "bypass", "preset"});
-                 g.Word(sub, "PARAM", a.entryText, "a parameter the control offers, or none", true,
+                 g.Word(sub, "PARAM", a.entryText,
+                        "a parameter the control offers, or none (alone: what it offers)", false,
                         {entries});
              },
          .check =
@@ -730,6 +752,9 @@ std::vector<Command> MakeTable() {
                      return "no control named " + a.controlText;
                  }
                  a.control = control->second;
+                 if (a.entryText.empty()) {
+                     return std::string();
+                 }
                  const std::vector<std::string> entries = AssignmentEntries(a.control);
                  for (std::size_t i = entries.size(); i-- > 0;) {
                      if (Folded(entries[i]) == Folded(a.entryText) ||
@@ -738,10 +763,21 @@ std::vector<Command> MakeTable() {
                          return std::string();
                      }
                  }
-                 return std::string(controlNames[a.control]) + " does not offer " + a.entryText;
+                 return std::string(controlNames[a.control]) + " does not offer " + a.entryText +
+                        "; it offers " + Offered(a.control);
              },
          .run =
              [](Context& context, AssignArguments& a) {
+                 if (a.entryText.empty()) {
+                     QJsonArray offered;
+                     for (const std::string& entry : AssignmentEntries(a.control)) {
+                         offered.append(Q(entry));
+                     }
+                     return Done(
+                         QJsonObject{{"control", controlNames[a.control]}, {"offers", offered}},
+                         std::string(controlNames[a.control]) + " offers " + Offered(a.control) +
+                             "\n");
+                 }
                  // As the window's list does: the choice is made, checked, then uploaded; then read
                  // back, so the JSON says what the pedal holds.
                  Session& session = context.session();
@@ -755,25 +791,35 @@ std::vector<Command> MakeTable() {
              }}));
     table.push_back(Make<FootswitchArguments>(
         "footswitch", "what a short and a long press do",
-        "Sets what a short and a long press do: each bypass or preset.",
+        "Sets what a short and a long press do: each bypass or preset. Alone, says what they do\n"
+        "now.",
         {.needs = Needs::PedalRead,
          .bind =
              [](Grammar& g, CLI::App& sub, FootswitchArguments& a) {
-                 g.Word(sub, "SHORT", a.shortText, "bypass or preset", true,
+                 g.Word(sub, "SHORT", a.shortText, "bypass or preset", false,
                         {{"bypass", "preset"}});
-                 g.Word(sub, "LONG", a.longText, "bypass or preset", true, {{"bypass", "preset"}});
+                 g.Word(sub, "LONG", a.longText, "bypass or preset", false, {{"bypass", "preset"}});
              },
          .check =
              [](FootswitchArguments& a) {
                  const auto press = [](const std::string& text) {
                      return Lower(text) == "bypass" || Lower(text) == "preset";
                  };
-                 return press(a.shortText) && press(a.longText)
+                 return (a.shortText.empty() && a.longText.empty()) ||
+                                (press(a.shortText) && press(a.longText))
                             ? std::string()
                             : std::string("footswitch takes two of bypass and preset");
              },
          .run =
              [](Context& context, FootswitchArguments& a) {
+                 if (a.shortText.empty()) {
+                     const PedalState& state = context.session().state();
+                     return Done(FootswitchJson(state.footswitchMode),
+                                 std::string("Footswitch: short press ") +
+                                     PressWord(ShortPressBypasses(state.footswitchMode)) +
+                                     ", long press " +
+                                     PressWord(LongPressBypasses(state.footswitchMode)) + "\n");
+                 }
                  // Read first, so the pedal's history keeps what it held.
                  const bool shortBypass = Lower(a.shortText) == "bypass";
                  const bool longBypass = Lower(a.longText) == "bypass";
@@ -799,19 +845,19 @@ std::vector<Command> MakeTable() {
                  "Tuning data uploaded: " + std::to_string(tables) + " tables, " +
                      std::to_string(uploaded.value) + " bytes\n");
          }}));
-    const auto tuningWord = [](bool required, const char* text) {
-        return [required, text](Grammar& g, CLI::App& sub, TuningArguments& a) {
-            g.Word(sub, "TUNING", a.text, text, required, {Keys(TuningShortNames())});
+    const auto tuningWord = [](bool required, const char* text, std::vector<std::string> offered) {
+        return [required, text, offered](Grammar& g, CLI::App& sub, TuningArguments& a) {
+            g.Word(sub, "TUNING", a.text, text, required, {offered});
         };
     };
     table.push_back(Make<TuningArguments>(
         "set-tuning", "tell the pedal the guitar's tuning",
-        "Tells the pedal which tuning the guitar is in: 0-4, the name the parameter window shows\n"
-        "(\"Standard EADGBE\") or none, standard, drop-d, dadgad, ebabdbgbbbeb. The pedal has "
-        "only\n"
-        "none and standard built in yet: the others are refused (exit 1) and nothing is sent.",
+        "Tells the pedal which tuning the guitar is in: none or standard (0 or 1, or the name the\n"
+        "parameter window shows, \"Standard EADGBE\"). Only these two are built into the pedal\n"
+        "yet: drop-d, dadgad and ebabdbgbbbeb (2-4) are named but refused (exit 1), nothing sent.",
         {.needs = Needs::PedalRead,
-         .bind = tuningWord(true, "0-4 or a tuning's name"),
+         .bind = tuningWord(true, "none or standard (the others are not built in yet)",
+                            {"none", "standard"}),
          .check =
              [](TuningArguments& a) {
                  a.tuning = ParseTuning(a.text).value_or(-1);
@@ -830,17 +876,24 @@ std::vector<Command> MakeTable() {
              }}));
     table.push_back(Make<NoteCutArguments>(
         "note-cut", "the notes the pedal cuts (none, one or two)",
-        "Sets the notes the pedal cuts: none, one or two of A2 A#2 B2 C3 C#3 D3 D#3 E3.\n"
-        "The lower note goes first, whatever the order given.",
+        "Sets the notes the pedal cuts: none, or one or two of A2 A#2 B2 C3 C#3 D3 D#3 E3.\n"
+        "The lower note goes first, whatever the order given. Alone, says what this editor last\n"
+        "set (the pedal does not report it).",
         {.needs = Needs::Pedal,
          .bind =
              [](Grammar& g, CLI::App& sub, NoteCutArguments& a) {
                  CLI::Option* notes =
                      sub.add_option("NOTE", a.names, "none, one or two notes")->type_name("");
-                 g.offers[notes] = {{noteCutNames.begin(), noteCutNames.end()}};
+                 std::vector<std::string> words{"none"};
+                 words.insert(words.end(), noteCutNames.begin(), noteCutNames.end());
+                 g.offers[notes] = {words};
              },
          .check =
              [](NoteCutArguments& a) {
+                 a.show = a.names.empty();
+                 if (a.names.size() == 1 && Lower(a.names.front()) == "none") {
+                     a.names.clear();
+                 }
                  if (a.names.size() > maxCutNotes) {
                      return std::string("note-cut takes at most two notes");
                  }
@@ -856,7 +909,18 @@ std::vector<Command> MakeTable() {
              },
          .run =
              [](Context& context, NoteCutArguments& a) {
-                 if (!context.session().SaveNoteCut(a.chosen)) {
+                 const PedalState& state = context.session().state();
+                 if (a.show && state.noteCutNotes == Origin::Unknown) {
+                     return Done(QJsonObject{{"notes", QJsonValue(QJsonValue::Null)}},
+                                 std::string("Note cut: ") + kNotKnownHere + "\n");
+                 }
+                 if (a.show) {
+                     for (const std::uint8_t code : state.noteCut) {
+                         if (code < a.chosen.size()) {
+                             a.chosen[code] = true;
+                         }
+                     }
+                 } else if (!context.session().SaveNoteCut(a.chosen)) {
                      return Failed();
                  }
                  QJsonArray notes;
@@ -875,7 +939,7 @@ std::vector<Command> MakeTable() {
         "For each group of note filters, the deepest cut each open string of the tuning gets\n"
         "(default: Standard EADGBE), computed from the bytes the pedal receives. No pedal needed.",
         {.needs = Needs::Nothing,
-         .bind = tuningWord(false, "default: Standard EADGBE"),
+         .bind = tuningWord(false, "default: Standard EADGBE", Keys(TuningShortNames())),
          .check =
              [](TuningArguments& a) {
                  a.tuning = a.text.empty() ? 1 : ParseTuning(a.text).value_or(0);
@@ -902,7 +966,8 @@ std::vector<Command> MakeTable() {
              }}));
     table.push_back(Make<TextArguments>(
         "midi-channel", "the MIDI channel: omni or 1-16",
-        "Sets the MIDI channel the pedal listens to: omni or 1-16.",
+        "Sets the MIDI channel the pedal listens to: omni or 1-16. Alone, says what this editor\n"
+        "last set (the pedal does not report it).",
         {.needs = Needs::Pedal,
          .bind =
              [](Grammar& g, CLI::App& sub, TextArguments& a) {
@@ -910,10 +975,13 @@ std::vector<Command> MakeTable() {
                  for (int channel = 1; channel <= 16; ++channel) {
                      channels.push_back(std::to_string(channel));
                  }
-                 g.Word(sub, "CHANNEL", a.text, "omni or 1-16", true, {channels});
+                 g.Word(sub, "CHANNEL", a.text, "omni or 1-16", false, {channels});
              },
          .check =
              [](TextArguments& a) {
+                 if (a.text.empty()) {
+                     return std::string();
+                 }
                  const std::string given = a.text;
                  a.text = Lower(a.text) == "omni" ? "OMNI" : a.text;
                  return MidiChannelByteText(a.text) ? std::string()
@@ -921,6 +989,22 @@ std::vector<Command> MakeTable() {
              },
          .run =
              [](Context& context, TextArguments& a) {
+                 if (a.text.empty()) {
+                     const std::optional<std::uint8_t> held = context.session().state().midiChannel;
+                     if (!held) {
+                         return Done(QJsonObject{{"midiChannel", QJsonValue(QJsonValue::Null)},
+                                                 {"omni", false},
+                                                 {"known", false}},
+                                     std::string("MIDI channel: ") + kNotKnownHere + "\n");
+                     }
+                     a.text = *held == 0 ? "OMNI" : std::to_string(*held);
+                     return Done(
+                         QJsonObject{{"midiChannel", *held == 0 ? QJsonValue(QJsonValue::Null)
+                                                                : QJsonValue(*held)},
+                                     {"omni", *held == 0},
+                                     {"known", true}},
+                         "MIDI channel: " + a.text + "\n");
+                 }
                  // A number for a channel; Omni is none.
                  const bool omni = a.text == "OMNI";
                  return context.session().SetMidiChannel(a.text)
@@ -1654,8 +1738,11 @@ std::vector<Command> MakeTable() {
          .run =
              [](Context& context, LibraryArguments& a) {
                  PresetLibrary& library = context.session().Library();
-                 const std::string notice = library.Refresh();
-                 std::string text = notice.empty() ? std::string() : notice + "\n";
+                 // A damaged library.json is a remark, said beside the output (JSON too).
+                 if (const std::string notice = library.Refresh(); !notice.empty()) {
+                     context.dialogs().ShowMessage(notice, MessageKind::Warning);
+                 }
+                 std::string text;
                  if (a.verb == "names") {
                      std::vector<std::string> names;
                      if (a.text == "presets") {

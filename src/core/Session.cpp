@@ -32,13 +32,15 @@ Session::Modules::Modules(SessionEnvironment environment, SessionViews views)
       updates(env.checkVersion ? env.webBase : std::string(), settings, logs, dialogs, env.clock,
               views.updates),
       eeprom(communication, logs, dialogs, env.clock, views.eeprom),
-      impulseResponse(logs, dialogs, [this](const std::string& name) -> std::optional<std::string> {
-          if (!algorithms.LoadResourceLines(AlgorithmResourceName(name)) ||
-              algorithms.resourceLines.empty()) {
-              return std::nullopt;
-          }
-          return algorithms.resourceLines.front();
-      }) {}
+      impulseResponse(logs, dialogs,
+                      [this](const std::string& name) -> std::optional<std::string> {
+                          if (!algorithms.LoadResourceLines(AlgorithmResourceName(name)) ||
+                              algorithms.resourceLines.empty()) {
+                              return std::nullopt;
+                          }
+                          return algorithms.resourceLines.front();
+                      }),
+      sentSettings(dataFolder.DeviceFolder() / SentSettingsFile::kFileName) {}
 
 Session::Session(SessionEnvironment environment, SessionViews views)
     : m_(std::make_unique<Modules>(std::move(environment), views)) {
@@ -210,6 +212,7 @@ Result<> Session::Connect(bool upgradeMode, bool pacedOnly) {
             if (opened) {
                 m.connectedOnce = true;
                 m.state.serialNumber = m.communication.deviceSerialNumber;
+                RecallSentSettings();
             }
             return opened;
         },
@@ -511,6 +514,33 @@ void Session::ChooseFirmwareImage(const std::string& image) {
 
 // ---- Operations on the pedal.
 
+void Session::RecallSentSettings() {
+    Modules& m = *m_;
+    const SentSettings sent =
+        m.env.emulatedPedal ? SentSettings{} : m.sentSettings.Read(m.state.serialNumber);
+    m.state.midiChannel = sent.midiChannel;
+    m.state.midi = sent.midiChannel ? Origin::Pedal : Origin::Unknown;
+    m.state.noteCut = sent.noteCut.value_or(std::array<std::uint8_t, 2>{0xFF, 0xFF});
+    m.state.noteCutNotes = sent.noteCut ? Origin::Pedal : Origin::Unknown;
+}
+
+void Session::KeepSentSettings() {
+    Modules& m = *m_;
+    if (m.env.emulatedPedal || m.state.serialNumber.empty()) {
+        return;
+    }
+    SentSettings sent;
+    sent.midiChannel = m.state.midiChannel;
+    if (m.state.noteCutNotes == Origin::Pedal) {
+        sent.noteCut = m.state.noteCut;
+    }
+    // A convenience for a later run: failing to keep it must not fail what was sent.
+    std::string error;
+    if (!m.sentSettings.Write(m.state.serialNumber, sent, error)) {
+        m.logs.PrintToConsole("Sent settings not kept: " + error);
+    }
+}
+
 void Session::RecordHistory(const std::string& operation, bool sinceStart, bool changes) {
     Modules& m = *m_;
     if (!changes) {
@@ -656,6 +686,7 @@ Result<> Session::SaveNoteCut(const NoteCutChoice& chosen) {
         }
         m.state.noteCut = notes;
         m.state.noteCutNotes = Origin::Pedal;
+        KeepSentSettings();
         return true;
     });
 }
@@ -672,6 +703,7 @@ Result<> Session::SetMidiChannel(const std::string& caption) {
         }
         m.state.midiChannel = static_cast<std::uint8_t>(std::stoi(*channel, nullptr, 16));
         m.state.midi = Origin::Pedal;
+        KeepSentSettings();
         return true;
     });
 }

@@ -346,6 +346,10 @@ private:
     }
     // Sends the live edits kept while a job ran.
     void SendPendingEdits();
+    // The MIDI channel and notes cut this editor last sent the pedal connected (it never reports
+    // them), into the state; kept again after each is sent.
+    void RecallSentSettings();
+    void KeepSentSettings();
     // Sends the tuning held, the pedal's state kept first; true when the pedal took it.
     bool SendHeldTuning();
     // The doctor's line check: opens the port unless open, asks for the device information and

@@ -16,6 +16,7 @@
 #include "preferences/DataFolder.h"
 #include "preferences/Look.h"
 #include "preferences/MidiChannel.h"
+#include "preferences/SentSettings.h"
 #include "presets/Backup.h"
 #include "presets/History.h"
 #include "presets/PresetLibrary.h"
@@ -100,6 +101,8 @@ struct Session::Modules {
     VersionCheck updates;
     EepromTools eeprom;
     ImpulseResponseLoader impulseResponse;
+    // What the pedal was last sent and never reports back (not kept for the emulated pedal).
+    SentSettingsFile sentSettings;
     bool connectedOnce = false;
     // The last Request found the pedal's bootloader listening instead of the pedal.
     bool waitsInBootloader = false;

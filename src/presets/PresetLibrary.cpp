@@ -166,7 +166,7 @@ std::vector<const LibraryEntry*> PresetLibrary::Find(const LibraryQuery& query) 
             Contains(entry.bank, query.text) ||
             std::any_of(entry.tags.begin(), entry.tags.end(),
                         [&](const std::string& tag) { return Contains(tag, query.text); });
-        if (tagged && matches && (!query.bank || entry.bank == *query.bank) &&
+        if (tagged && matches && (!query.bank || Lower(entry.bank) == Lower(*query.bank)) &&
             (!query.favouritesOnly || entry.favourite)) {
             found.push_back(&entry);
         }

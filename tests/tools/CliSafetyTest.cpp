@@ -180,5 +180,57 @@ TEST(CliSafety, TheHistoryTellsTheTruth) {
     EXPECT_NE(listed.out.find("+05:30\""), std::string::npos) << listed.out;
 }
 
+// Alone, footswitch, note-cut and midi-channel say what is set and change nothing; what the
+// pedal never reports is what this editor last sent it, or said to be unknown.
+TEST(CliSafety, BareCommandsShowAndNeverChange) {
+    Emulator pedal;
+    ASSERT_FALSE(pedal.path.isEmpty());
+    const auto said = [&](const QStringList& words) {
+        const CliRun run = Cli(QStringList{"--port", pedal.path} + words);
+        EXPECT_EQ(run.exitCode, 0) << words.join(' ').toStdString() << ": " << run.err;
+        return run.out;
+    };
+    const std::string unknown =
+        "not known (the pedal does not report it, and this editor has not set it on this pedal)\n";
+    EXPECT_EQ(said({"note-cut"}), "Note cut: " + unknown);
+    EXPECT_EQ(said({"midi-channel"}), "MIDI channel: " + unknown);
+    EXPECT_EQ(said({"footswitch"}), "Footswitch: short press bypass, long press preset\n");
+    said({"note-cut", "C3", "A2"});
+    EXPECT_EQ(said({"note-cut"}), "Note cut: A2 C3\n");
+    said({"note-cut", "none"});
+    EXPECT_EQ(said({"note-cut"}), "Note cut: none\n");
+    said({"midi-channel", "omni"});
+    EXPECT_EQ(said({"midi-channel"}), "MIDI channel: OMNI\n");
+    said({"footswitch", "preset", "bypass"});
+    EXPECT_EQ(said({"footswitch"}), "Footswitch: short press preset, long press bypass\n");
+    // A control alone says what it offers, without the pedal.
+    EXPECT_EQ(Cli({"assign", "ii"}).out,
+              "Control II offers none, Input Level, 1st Harmonic Pitch or Wave Clip\n");
+}
+
+// A damaged library.json is a remark on stderr, which --json keeps; a bank is named in any case.
+TEST(CliSafety, TheLibrarySaysItsRemarksApartAndTakesABankInAnyCase) {
+    const QString presets = Home().filePath("Documents/KALVO/Corvid MK3/Preset");
+    QDir().mkpath(presets + "/Bass");
+    ASSERT_EQ(Cli({"--emulator", "preset", "save", presets + "/Bass/Deep.txt", "--force"}).exitCode,
+              0);
+    QFile library(presets + "/library.json");
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.write("{ not json");
+    library.close();
+    const CliRun listed = Cli({"--json", "library", "--bank", "bass"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_NE(listed.out.find("\"name\": \"Deep\""), std::string::npos) << listed.out;
+    EXPECT_NE(listed.err.find("{\"message\":"), std::string::npos) << listed.err;
+    QFile::remove(presets + "/library.json");
+    // One preset is one.
+    QTemporaryDir dir;
+    ASSERT_EQ(Cli({"setlist", "create", "Solo"}).exitCode, 0);
+    ASSERT_EQ(Cli({"setlist", "add", "Solo", "Bass/Deep"}).exitCode, 0);
+    const QString pdf = dir.filePath("solo.pdf");
+    EXPECT_EQ(Cli({"setlist", "sheet", "Solo", "-o", pdf}).out,
+              "Gig sheet of Solo (1 preset) written to " + pdf.toStdString() + "\n");
+}
+
 } // namespace
 } // namespace corvid::testing

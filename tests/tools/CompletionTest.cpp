@@ -94,6 +94,11 @@ TEST(Completion, BashCompletesCommandsControlsAndParameters) {
     ExpectOffers(Words(complete("corvid-cli set ''")), ParameterWords(), "set");
     EXPECT_EQ(Words(complete("corvid-cli set split ''")), std::set<std::string>({"on", "off"}));
     EXPECT_EQ(Words(complete("corvid-cli note-cut A2 'C#'")), std::set<std::string>({"C#3"}));
+    // Only the tunings the pedal has are offered to set; the filters know them all.
+    EXPECT_EQ(Words(complete("corvid-cli set-tuning ''")),
+              std::set<std::string>({"none", "standard"}));
+    EXPECT_EQ(Words(complete("corvid-cli tuning-filters d")),
+              std::set<std::string>({"dadgad", "drop-d"}));
     // Verbs, then their own words and options; a value after its option is not a word.
     EXPECT_EQ(Words(complete("corvid-cli preset ''")), std::set<std::string>({"save", "load"}));
     EXPECT_EQ(Words(complete("corvid-cli midi-channel 1")),
