@@ -11,6 +11,7 @@
 #include "presets/Backup.h"
 #include "presets/GigSheet.h"
 #include "presets/History.h"
+#include "presets/LibraryActions.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
 #include "presets/Setlists.h"
@@ -435,6 +436,8 @@ struct DiffArguments {
 };
 struct LibraryArguments {
     std::string verb = "list";
+    // rename, copy: the new name; move: the bank.
+    std::string target;
     std::optional<std::string> bank;
     std::string tag;
     bool favourites = false;
@@ -513,6 +516,24 @@ std::optional<Outcome> ReadSide(const std::string& side, PresetValues& values) {
     }
     values = *read;
     return std::nullopt;
+}
+
+// library rename, move, copy and delete: the core's rules, the setlists following.
+Outcome ManagePreset(Context& context, const LibraryArguments& a) {
+    LibraryActions actions(context.session().Library(), context.session().Setlists());
+    const Result<std::string> done = a.verb == "rename" ? actions.Rename(a.preset, a.target)
+                                     : a.verb == "move" ? actions.Move(a.preset, a.target)
+                                     : a.verb == "copy" ? actions.Copy(a.preset, a.target)
+                                                        : actions.Delete(a.preset);
+    if (!done) {
+        return Failed(done.reason);
+    }
+    const std::string shown = done.value.substr(0, done.value.size() - 4);
+    const std::string text = a.verb == "rename" ? "Renamed to " + shown
+                             : a.verb == "move" ? "Moved to " + shown
+                             : a.verb == "copy" ? "Copied to " + shown
+                                                : "Moved " + shown + " to the trash";
+    return Done(QJsonObject{{"verb", Q(a.verb)}, {"preset", Q(done.value)}}, text + "\n");
 }
 
 // Today's date as the sheet's header shows it.
@@ -1695,8 +1716,11 @@ std::vector<Command> MakeTable() {
         "first), a star before a favourite and the tags after; --bank, --tag and --favourites\n"
         "narrow it. find TEXT lists those whose name, bank or a tag holds TEXT. tag and untag\n"
         "add or take away tags, star and unstar mark a favourite; they are kept in the folder's\n"
-        "library.json. PRESET is a name (\"Deep Sub\"), with its bank when the name alone is\n"
-        "not enough (\"Bass/Deep Sub\"). preset load takes the same names.",
+        "library.json. rename PRESET NEW, move PRESET BANK (a bank that exists; \"\" for the\n"
+        "Preset folder itself), copy PRESET NEW and delete PRESET (to the trash) manage a\n"
+        "preset, never over another; a rename or a move follows it into every setlist. PRESET\n"
+        "is a name (\"Deep Sub\"), with its bank when the name alone is not enough\n"
+        "(\"Bass/Deep Sub\"). preset load takes the same names.",
         {.needs = Needs::Nothing,
          .bind =
              [](Grammar& g, CLI::App& sub, LibraryArguments& a) {
@@ -1729,11 +1753,32 @@ std::vector<Command> MakeTable() {
                                 &a.verb);
                      g.Word(star, "PRESET", a.preset, "a preset's name", true, kPresetNames);
                  }
+                 for (const auto& [verb, summary, word, help] :
+                      std::vector<std::array<const char*, 4>>{
+                          {"rename", "give PRESET a new name (its setlists follow)", "NEW",
+                           "the new name"},
+                          {"move", "move PRESET to a bank (its setlists follow)", "BANK",
+                           "a bank of the library; \"\" for the Preset folder itself"},
+                          {"copy", "copy PRESET under a new name", "NEW", "the copy's name"}}) {
+                     CLI::App& manage = g.Verb(sub, verb, summary, &a.verb);
+                     g.Word(manage, "PRESET", a.preset, "a preset's name", true, kPresetNames);
+                     g.Word(manage, word, a.target, help, true,
+                            std::string(verb) == "move" ? kBankNames : Offer{});
+                 }
+                 CLI::App& trash = g.Verb(sub, "delete", "move PRESET to the trash", &a.verb);
+                 g.Word(trash, "PRESET", a.preset, "a preset's name", true, kPresetNames);
                  CLI::App& names =
                      g.Verb(sub, "names", "the names a shell completes, one a line", &a.verb);
                  g.Word(names, "KIND", a.text, "presets, banks, tags or setlists", true,
                         Offer{{"presets", "banks", "tags", "setlists"}})
                      ->check(CLI::IsMember({"presets", "banks", "tags", "setlists"}));
+             },
+         .check =
+             [](LibraryArguments& a) {
+                 // A new name or a bank is a name alone: a slip in it is the user's.
+                 const bool named = a.verb == "rename" || a.verb == "copy" ||
+                                    (a.verb == "move" && !a.target.empty());
+                 return named ? PresetLibrary::RefusedName(a.target) : std::string();
              },
          .run =
              [](Context& context, LibraryArguments& a) {
@@ -1802,6 +1847,10 @@ std::vector<Command> MakeTable() {
                                      : "No preset matches\n";
                      }
                      return Done(QJsonObject{{"presets", presets}}, text);
+                 }
+                 if (a.verb == "rename" || a.verb == "move" || a.verb == "copy" ||
+                     a.verb == "delete") {
+                     return ManagePreset(context, a);
                  }
                  const Result<const LibraryEntry*> entry = library.Resolve(a.preset);
                  if (!entry) {

@@ -41,7 +41,8 @@ QString Q(const std::string& text) {
 
 LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialogs& dialogs,
                            QWidget* parent)
-    : QWidget(parent), library_(library), setlists_(setlists), dialogs_(dialogs) {
+    : QWidget(parent), library_(library), setlists_(setlists), dialogs_(dialogs),
+      manage_(library, setlists) {
     setObjectName("formLibrary");
     setWindowTitle("Preset Library");
     setAccessibleName("Preset Library");
@@ -520,13 +521,6 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-std::string LibraryPanel::MovePreset(const std::string& from, const Result<std::string>& moved) {
-    if (!moved) {
-        return moved.reason;
-    }
-    return setlists_.PresetMoved(from, moved.value).reason;
-}
-
 void LibraryPanel::Manage(const std::function<std::string()>& change) {
     const std::string refused = change();
     if (!refused.empty()) {
@@ -585,8 +579,7 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
         menu.addAction("&Rename\u2026", this, [this, chosen, ask] {
             if (const std::optional<std::string> name =
                     ask("New name of " + chosen.name + ":", chosen.name)) {
-                Manage(
-                    [&] { return MovePreset(chosen.path, library_.Rename(chosen.path, *name)); });
+                Manage([&] { return manage_.Rename(chosen.path, *name).reason; });
             }
         });
         menu.addAction("D&uplicate", this, [this, chosen] {
@@ -596,15 +589,14 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
             if (const std::optional<std::string> bank =
                     ask("Move " + chosen.name + " to the bank (empty: the Preset folder itself):",
                         chosen.bank)) {
-                Manage([&] {
-                    return MovePreset(chosen.path, library_.MoveToBank(chosen.path, *bank));
-                });
+                // A bank typed here that is not there yet is made, as the user asked for it.
+                Manage([&] { return manage_.Move(chosen.path, *bank, true).reason; });
             }
         });
         menu.addAction("&Delete", this, [this, chosen] {
             if (dialogs_.Confirm(
                     {QuestionKind::Confirm, "Move " + chosen.path + " to the trash?"})) {
-                Manage([&] { return library_.Delete(chosen.path).reason; });
+                Manage([&] { return manage_.Delete(chosen.path).reason; });
             }
         });
         menu.addSeparator();

@@ -2,6 +2,7 @@
 
 #include "base/Result.h"
 #include "link/ParameterModel.h"
+#include "presets/LibraryActions.h"
 
 #include <QWidget>
 
@@ -25,8 +26,6 @@ namespace corvid {
 
 class Dialogs;
 class GigView;
-class PresetLibrary;
-class SetlistStore;
 struct PedalState;
 
 // The preset library as a list: search as you type, order, favourites, the chosen preset's
@@ -98,13 +97,13 @@ private:
     // Watches the Preset folder and every bank for files coming and going.
     void Watch();
     void Manage(const std::function<std::string()>& change);
-    // After a rename or move: the setlists follow; the reason when either failed.
-    std::string MovePreset(const std::string& from, const Result<std::string>& moved);
 
     PresetLibrary& library_;
     SetlistStore& setlists_;
     Dialogs& dialogs_;
     Actions actions_;
+    // Rename, move and delete, the setlists following.
+    LibraryActions manage_;
     QFileSystemWatcher* watcher_;
     QTimer* settle_;
     bool loading_ = false;

@@ -387,6 +387,28 @@ Result<std::string> PresetLibrary::Duplicate(const std::string& path) {
             break;
         }
     }
+    return CopyTo(path, target);
+}
+
+Result<std::string> PresetLibrary::Copy(const std::string& path, const std::string& newName) {
+    const LibraryEntry* entry = At(path);
+    if (entry == nullptr) {
+        return Result<std::string>::Refused("No preset " + path + " in the library");
+    }
+    if (const std::string why = RefusedName(newName); !why.empty()) {
+        return Result<std::string>::Refused(why);
+    }
+    const std::string target = Join(entry->bank, Q(newName).trimmed().toStdString() + ".txt");
+    std::error_code error;
+    if (fs::exists(folder_ / PathOf(target), error)) {
+        return Result<std::string>::Refused("A preset " + target +
+                                            " exists already; nothing was copied");
+    }
+    return CopyTo(path, target);
+}
+
+Result<std::string> PresetLibrary::CopyTo(const std::string& path, const std::string& target) {
+    std::error_code error;
     if (!fs::copy_file(folder_ / PathOf(path), folder_ / PathOf(target), error)) {
         return Result<std::string>::Refused("Could not copy " + path + ": " + error.message());
     }

@@ -73,6 +73,9 @@ public:
     Result<const LibraryEntry*> Resolve(const std::string& name) const;
     std::filesystem::path FullPath(const LibraryEntry& entry) const;
     const std::filesystem::path& Folder() const { return folder_; }
+    // Why a file or bank name is not a name alone (empty, "." or "..", a folder separator);
+    // empty when it is.
+    static std::string RefusedName(const std::string& name);
 
     // ---- Changes; each refreshes the listing and keeps the sidecar.
     Result<> Tag(const std::string& path, const std::vector<std::string>& tags);
@@ -81,6 +84,8 @@ public:
     // The new path. A name taken already is refused: nothing is overwritten.
     Result<std::string> Rename(const std::string& path, const std::string& newName);
     Result<std::string> Duplicate(const std::string& path);
+    // A copy named `newName` in the same bank, with the same tags; a name taken is refused.
+    Result<std::string> Copy(const std::string& path, const std::string& newName);
     Result<std::string> MoveToBank(const std::string& path, const std::string& bank);
     Result<> NewBank(const std::string& bank);
     // To the system's trash; refused where there is none (nothing is lost).
@@ -100,8 +105,8 @@ private:
     void Scan();
     // The entry of a path, refreshed first; null when there is none.
     const LibraryEntry* At(const std::string& path);
-    // A file name that is a name only: not empty, no folder separators, no "..".
-    static std::string RefusedName(const std::string& name);
+    // Copies a preset to `target` with its tags and saves.
+    Result<std::string> CopyTo(const std::string& path, const std::string& target);
     // Carries the marks from one path to another and saves.
     Result<> Carry(const std::string& from, const std::string& to);
 
