@@ -521,18 +521,20 @@ std::optional<Outcome> ReadSide(const std::string& side, PresetValues& values) {
 // library rename, move, copy and delete: the core's rules, the setlists following.
 Outcome ManagePreset(Context& context, const LibraryArguments& a) {
     LibraryActions actions(context.session().Library(), context.session().Setlists());
-    const Result<std::string> done = a.verb == "rename" ? actions.Rename(a.preset, a.target)
-                                     : a.verb == "move" ? actions.Move(a.preset, a.target)
-                                     : a.verb == "copy" ? actions.Copy(a.preset, a.target)
-                                                        : actions.Delete(a.preset);
+    const Result<std::string> done = a.verb == "rename"    ? actions.Rename(a.preset, a.target)
+                                     : a.verb == "move"    ? actions.Move(a.preset, a.target)
+                                     : a.verb == "copy"    ? actions.Copy(a.preset, a.target)
+                                     : a.verb == "restore" ? actions.Restore(a.preset)
+                                                           : actions.Delete(a.preset);
     if (!done) {
         return Failed(done.reason);
     }
     const std::string shown = done.value.substr(0, done.value.size() - 4);
-    const std::string text = a.verb == "rename" ? "Renamed to " + shown
-                             : a.verb == "move" ? "Moved to " + shown
-                             : a.verb == "copy" ? "Copied to " + shown
-                                                : "Moved " + shown + " to the trash";
+    const std::string text = a.verb == "rename"    ? "Renamed to " + shown
+                             : a.verb == "move"    ? "Moved to " + shown
+                             : a.verb == "copy"    ? "Copied to " + shown
+                             : a.verb == "restore" ? "Restored " + shown
+                                                   : "Moved " + shown + " to the trash";
     return Done(QJsonObject{{"verb", Q(a.verb)}, {"preset", Q(done.value)}}, text + "\n");
 }
 
@@ -1717,8 +1719,9 @@ std::vector<Command> MakeTable() {
         "narrow it. find TEXT lists those whose name, bank or a tag holds TEXT. tag and untag\n"
         "add or take away tags, star and unstar mark a favourite; they are kept in the folder's\n"
         "library.json. rename PRESET NEW, move PRESET BANK (a bank that exists; \"\" for the\n"
-        "Preset folder itself), copy PRESET NEW and delete PRESET (to the trash) manage a\n"
-        "preset, never over another; a rename or a move follows it into every setlist. PRESET\n"
+        "Preset folder itself), copy PRESET NEW, delete PRESET (to the trash) and restore\n"
+        "PRESET (from it, where it was) manage a preset, never over another; a rename or a move "
+        "follows it into every setlist. PRESET\n"
         "is a name (\"Deep Sub\"), with its bank when the name alone is not enough\n"
         "(\"Bass/Deep Sub\"). preset load takes the same names.",
         {.needs = Needs::Nothing,
@@ -1767,6 +1770,9 @@ std::vector<Command> MakeTable() {
                  }
                  CLI::App& trash = g.Verb(sub, "delete", "move PRESET to the trash", &a.verb);
                  g.Word(trash, "PRESET", a.preset, "a preset's name", true, kPresetNames);
+                 CLI::App& back =
+                     g.Verb(sub, "restore", "bring PRESET back from the trash", &a.verb);
+                 g.Word(back, "PRESET", a.preset, "a preset deleted here", true);
                  CLI::App& names =
                      g.Verb(sub, "names", "the names a shell completes, one a line", &a.verb);
                  g.Word(names, "KIND", a.text, "presets, banks, tags or setlists", true,
@@ -1849,7 +1855,7 @@ std::vector<Command> MakeTable() {
                      return Done(QJsonObject{{"presets", presets}}, text);
                  }
                  if (a.verb == "rename" || a.verb == "move" || a.verb == "copy" ||
-                     a.verb == "delete") {
+                     a.verb == "delete" || a.verb == "restore") {
                      return ManagePreset(context, a);
                  }
                  const Result<const LibraryEntry*> entry = library.Resolve(a.preset);

@@ -1,8 +1,42 @@
 #include "presets/LibraryActions.h"
 
+#include "preferences/DataFolder.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
+#include <cctype>
 
 namespace corvid {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The trash record: each deleted preset's path in the library, and where it went.
+QJsonObject ReadRecord(const fs::path& file) {
+    QFile in(QString::fromStdU16String(file.u16string()));
+    return in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.read(1 << 20)).object()
+                                        : QJsonObject();
+}
+
+bool WriteRecord(const fs::path& file, const QJsonObject& record, std::string& error) {
+    return WriteFileAtomically(file, QJsonDocument(record).toJson().toStdString(), error);
+}
+
+} // namespace
 
 Result<std::string> LibraryActions::Find(const std::string& preset) {
     library_.Refresh();
@@ -48,8 +82,72 @@ Result<std::string> LibraryActions::Delete(const std::string& preset) {
     if (!path) {
         return path;
     }
-    const Result<> deleted = library_.Delete(path.value);
-    return deleted ? path : Result<std::string>::Refused(deleted.reason);
+    const Result<fs::path> deleted = library_.Delete(path.value);
+    if (!deleted) {
+        return Result<std::string>::Refused(deleted.reason);
+    }
+    QJsonObject trash = ReadRecord(TrashRecord());
+    trash[Q(path.value)] = QString::fromStdU16String(deleted.value.u16string());
+    // The preset is in the trash either way; only bringing it back here would need the record.
+    std::string error;
+    if (!WriteRecord(TrashRecord(), trash, error)) {
+        return Result<std::string>::Refused(path.value +
+                                            " is in the trash, but where was not kept: " + error);
+    }
+    return path;
+}
+
+Result<std::string> LibraryActions::Restore(const std::string& preset) {
+    QJsonObject trash = ReadRecord(TrashRecord());
+    std::vector<std::string> named;
+    for (auto it = trash.begin(); it != trash.end(); ++it) {
+        const std::string path = it.key().toStdString();
+        const std::string stem = path.substr(0, path.size() - 4);
+        const std::string name = fs::path(stem).filename().string();
+        if (Lower(path) == Lower(preset) || Lower(stem) == Lower(preset) ||
+            Lower(name) == Lower(preset)) {
+            named.push_back(path);
+        }
+    }
+    if (named.size() != 1) {
+        return Result<std::string>::Refused(
+            named.empty() ? "No preset \"" + preset + "\" in the library's trash"
+                          : "\"" + preset + "\" names several presets in the trash; give its bank");
+    }
+    const std::string path = named.front();
+    const fs::path trashed(trash.value(Q(path)).toString().toStdU16String());
+    const fs::path target = library_.Folder() / fs::path(Q(path).toStdU16String());
+    std::error_code error;
+    if (fs::exists(target, error)) {
+        return Result<std::string>::Refused("A preset " + path +
+                                            " exists already; nothing was restored");
+    }
+    if (!fs::is_regular_file(trashed, error)) {
+        trash.remove(Q(path));
+        std::string ignored;
+        WriteRecord(TrashRecord(), trash, ignored);
+        return Result<std::string>::Refused(path + " is no longer in the trash");
+    }
+    fs::create_directories(target.parent_path(), error);
+    fs::rename(trashed, target, error);
+    if (error) {
+        // The trash may be on another file system: copied, then taken out of it.
+        error.clear();
+        if (!fs::copy_file(trashed, target, error)) {
+            return Result<std::string>::Refused("Could not restore " + path + ": " +
+                                                error.message());
+        }
+        fs::remove(trashed, error);
+    }
+    // The trash's own note of where the file came from goes with it.
+    fs::remove(trashed.parent_path().parent_path() / "info" /
+                   (trashed.filename().string() + ".trashinfo"),
+               error);
+    trash.remove(Q(path));
+    std::string ignored;
+    WriteRecord(TrashRecord(), trash, ignored);
+    library_.Refresh();
+    return Result<std::string>::Done(path);
 }
 
 } // namespace corvid

@@ -24,12 +24,19 @@ public:
                              bool makeBank = false);
     // A copy under a new name, in the same bank, with the same tags.
     Result<std::string> Copy(const std::string& preset, const std::string& newName);
-    // To the system's trash; the setlists keep naming it (shown missing).
+    // To the system's trash; the setlists keep naming it (shown missing). Where it went is kept
+    // in the Preset folder's kTrashRecord, so that Restore can bring it back.
     Result<std::string> Delete(const std::string& preset);
+    // A preset deleted here, back from the trash to where it was (named by its path, its name
+    // or bank/name); never over a preset that took its place.
+    Result<std::string> Restore(const std::string& preset);
+
+    inline static const std::string kTrashRecord = "library-trash.json";
 
 private:
     // The preset's path, the library read afresh first.
     Result<std::string> Find(const std::string& preset);
+    std::filesystem::path TrashRecord() const { return library_.Folder() / kTrashRecord; }
     // The setlists follow a preset that moved.
     Result<std::string> Followed(const std::string& from, const Result<std::string>& moved);
 

@@ -4,12 +4,14 @@
 #include "presets/Presets.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 
 #include <algorithm>
@@ -459,19 +461,23 @@ Result<> PresetLibrary::NewBank(const std::string& bank) {
     return Result<>::Done();
 }
 
-Result<> PresetLibrary::Delete(const std::string& path) {
+Result<fs::path> PresetLibrary::Delete(const std::string& path) {
     if (At(path) == nullptr) {
-        return Result<>::Refused("No preset " + path + " in the library");
+        return Result<fs::path>::Refused("No preset " + path + " in the library");
     }
+    // Qt finds the home trash only below a data folder that exists; without it the trash would
+    // be made in the working folder.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QString trashed;
     if (!QFile::moveToTrash(QString::fromStdU16String((folder_ / PathOf(path)).u16string()),
                             &trashed)) {
-        return Result<>::Refused("There is no trash to move " + path +
-                                 " to here; nothing was deleted");
+        return Result<fs::path>::Refused("There is no trash to move " + path +
+                                         " to here; nothing was deleted");
     }
     const Result<> kept = SaveSidecar();
     Scan();
-    return kept;
+    return kept ? Result<fs::path>::Done(fs::path(trashed.toStdU16String()))
+                : Result<fs::path>::Refused(kept.reason);
 }
 
 ImportReport PresetLibrary::Import(const std::vector<fs::path>& sources, const std::string& bank) {

@@ -88,8 +88,9 @@ public:
     Result<std::string> Copy(const std::string& path, const std::string& newName);
     Result<std::string> MoveToBank(const std::string& path, const std::string& bank);
     Result<> NewBank(const std::string& bank);
-    // To the system's trash; refused where there is none (nothing is lost).
-    Result<> Delete(const std::string& path);
+    // To the system's trash: where it went there. Refused where there is none (nothing is
+    // lost).
+    Result<std::filesystem::path> Delete(const std::string& path);
     // Files, or every .txt of folders, each checked as a preset load checks it, into `bank`.
     ImportReport Import(const std::vector<std::filesystem::path>& sources, const std::string& bank);
     // A bank's presets copied to a folder (made if needed); the number copied.

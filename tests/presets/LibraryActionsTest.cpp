@@ -82,5 +82,42 @@ TEST_F(LibraryActionsTest, RefusalsSayWhyAndChangeNothing) {
     EXPECT_FALSE(fs::exists(Presets() / "Nope"));
 }
 
+// A preset deleted here comes back from the trash to where it was, never over one that took
+// its place.
+TEST_F(LibraryActionsTest, ADeletedPresetComesBackFromTheTrash) {
+    QTemporaryDir data;
+    // The trash of a data folder of its own, put back as it was at the end.
+    struct DataHome {
+        QByteArray before = qgetenv("XDG_DATA_HOME");
+        ~DataHome() {
+            before.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", before);
+        }
+    } home;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const Result<std::string> deleted = actions.Delete("Deep");
+    const Result<std::string> again = actions.Delete("Deep");
+    if (!deleted) {
+        GTEST_SKIP() << "no trash here: " << deleted.reason;
+    }
+    EXPECT_EQ(deleted.value, "Bass/Deep.txt");
+    EXPECT_FALSE(again.done);
+    EXPECT_FALSE(fs::exists(Presets() / "Bass/Deep.txt"));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(data.path().toStdString()) / "Trash/files/Deep.txt"));
+
+    std::string error;
+    ASSERT_TRUE(
+        WritePresetBytes(Presets() / "Bass/Deep.txt", BuildPresetText(ParameterSet()), error));
+    EXPECT_EQ(actions.Restore("Deep").reason,
+              "A preset Bass/Deep.txt exists already; nothing was restored");
+    fs::remove(Presets() / "Bass/Deep.txt");
+    const Result<std::string> restored = actions.Restore("bass/deep");
+    ASSERT_TRUE(restored) << restored.reason;
+    EXPECT_EQ(restored.value, "Bass/Deep.txt");
+    EXPECT_TRUE(fs::is_regular_file(Presets() / "Bass/Deep.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(data.path().toStdString()) / "Trash/files/Deep.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(data.path().toStdString()) / "Trash/info/Deep.txt.trashinfo"));
+    EXPECT_EQ(actions.Restore("Deep").reason, "No preset \"Deep\" in the library's trash");
+}
+
 } // namespace
 } // namespace corvid::testing

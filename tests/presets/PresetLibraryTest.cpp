@@ -197,7 +197,7 @@ TEST_F(PresetLibraryTest, ManagingNeverOverwrites) {
     EXPECT_EQ(library.NewBank("Studio").reason, "A bank Studio exists already");
 
     // Deleted to the trash, or refused where there is none: never lost without a word.
-    const Result<> deleted = library.Delete("Bass/Growl copy.txt");
+    const Result<fs::path> deleted = library.Delete("Bass/Growl copy.txt");
     EXPECT_EQ(fs::exists(Folder() / "Bass/Growl copy.txt"), !deleted.done) << deleted.reason;
 }
 
