@@ -53,6 +53,11 @@ TEST_F(LibraryActionsTest, TheSetlistsFollowARenameAndAMove) {
     const Result<std::string> top = actions.Move("Open 2", "");
     ASSERT_TRUE(top) << top.reason;
     EXPECT_EQ(top.value, "Open 2.txt");
+    // A preset saved by another program since is found: the library is read afresh.
+    std::string error;
+    ASSERT_TRUE(
+        WritePresetBytes(Presets() / "Bass/New.txt", BuildPresetText(ParameterSet()), error));
+    EXPECT_EQ(actions.Rename("New", "Newer").value, "Bass/Newer.txt");
 }
 
 // Nothing is overwritten and nothing lands outside the library; each refusal says why and
