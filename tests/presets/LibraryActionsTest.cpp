@@ -90,6 +90,9 @@ TEST_F(LibraryActionsTest, RefusalsSayWhyAndChangeNothing) {
 // A preset deleted here comes back from the trash to where it was, never over one that took
 // its place.
 TEST_F(LibraryActionsTest, ADeletedPresetComesBackFromTheTrash) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the freedesktop trash this checks is not Windows' recycle bin";
+#endif
     QTemporaryDir data;
     // The trash of a data folder of its own, put back as it was at the end.
     struct DataHome {
