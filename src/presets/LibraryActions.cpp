@@ -7,7 +7,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cctype>
 
 namespace corvid {
 
@@ -17,12 +16,6 @@ namespace {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // The trash record: each deleted preset's path in the library, and where it went.
@@ -104,8 +97,10 @@ Result<std::string> LibraryActions::Restore(const std::string& preset) {
         const std::string path = it.key().toStdString();
         const std::string stem = path.substr(0, path.size() - 4);
         const std::string name = fs::path(stem).filename().string();
-        if (Lower(path) == Lower(preset) || Lower(stem) == Lower(preset) ||
-            Lower(name) == Lower(preset)) {
+        const auto same = [&](const std::string& text) {
+            return Q(text).compare(Q(preset), Qt::CaseInsensitive) == 0;
+        };
+        if (same(path) || same(stem) || same(name)) {
             named.push_back(path);
         }
     }
