@@ -1720,10 +1720,10 @@ std::vector<Command> MakeTable() {
         "add or take away tags, star and unstar mark a favourite; they are kept in the folder's\n"
         "library.json. rename PRESET NEW, move PRESET BANK (a bank that exists; \"\" for the\n"
         "Preset folder itself), copy PRESET NEW, delete PRESET (to the trash) and restore\n"
-        "PRESET (from it, where it was) manage a preset, never over another; a rename or a move "
-        "follows it into every setlist. PRESET\n"
-        "is a name (\"Deep Sub\"), with its bank when the name alone is not enough\n"
-        "(\"Bass/Deep Sub\"). preset load takes the same names.",
+        "PRESET (from it, where it was) manage a preset, never over another; a rename or a\n"
+        "move follows it into every setlist. PRESET is a name (\"Deep Sub\"), with its bank\n"
+        "when the name alone is not enough (\"Bass/Deep Sub\"). preset load takes the same\n"
+        "names.",
         {.needs = Needs::Nothing,
          .bind =
              [](Grammar& g, CLI::App& sub, LibraryArguments& a) {

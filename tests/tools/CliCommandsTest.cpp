@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -286,6 +287,54 @@ TEST(CliCommands, TheManualPageNamesEveryCommandAndNoOther) {
         }
     }
     EXPECT_EQ(named, known);
+}
+
+// Everything the command line shows of itself, help and completions, against a copy kept in the
+// tree: a change of the code behind the commands changes none of it. A change meant to be seen
+// updates the copy (the test leaves what it read beside it in the temporary folder).
+TEST(CliCommands, HelpAndCompletionsAreTheOnesKept) {
+    std::string surface;
+    std::vector<std::vector<std::string>> pending = {{}};
+    while (!pending.empty()) {
+        std::vector<std::string> path = pending.front();
+        pending.erase(pending.begin());
+        std::vector<std::string> words = path;
+        words.push_back("--help");
+        const cli::CommandLine help = cli::ParseCommandLine(words);
+        std::string shown = "corvid-cli";
+        for (const std::string& word : path) {
+            shown += " " + word;
+        }
+        surface += "#### " + shown + " --help\n" + help.text;
+        // The commands a help lists, one a line after "Commands:" up to a blank line.
+        std::istringstream lines(help.text);
+        bool listing = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line == "Commands:") {
+                listing = true;
+            } else if (line.empty()) {
+                listing = false;
+            } else if (listing) {
+                std::istringstream name(line);
+                std::vector<std::string> inner = path;
+                inner.emplace_back();
+                name >> inner.back();
+                pending.push_back(inner);
+            }
+        }
+    }
+    for (const std::string shell : {"bash", "zsh", "fish"}) {
+        surface += "#### corvid-cli completion " + shell + "\n" + cli::CompletionScript(shell);
+    }
+    std::ifstream in(CORVID_SOURCE_DIR "/tests/tools/cli-surface.txt", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (surface != kept) {
+        std::ofstream(std::filesystem::temp_directory_path() / "cli-surface.txt", std::ios::binary)
+            << surface;
+    }
+    EXPECT_TRUE(surface == kept) << "diff tests/tools/cli-surface.txt "
+                                 << (std::filesystem::temp_directory_path() / "cli-surface.txt");
 }
 
 } // namespace
