@@ -4,8 +4,8 @@
 // It reports the operations done, refused (nothing sent) and failed by kind, the faults, every
 // failure's message, hangs (an operation past its bound) and the resident set size. It fails
 // (exit 1) on a hang, a failure that does not say one thing, or growth over 2 MB.
-#include "core/PlainViews.h"
-#include "core/Session.h"
+#include "session/PlainViews.h"
+#include "session/Session.h"
 #include "emulator/EmulatedDriver.h"
 #include "emulator/VirtualClock.h"
 #include "link/PedalState.h"

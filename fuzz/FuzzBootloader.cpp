@@ -2,7 +2,7 @@
 // The input is a script of replies, each a length byte and that many bytes (a length of 0 is
 // silence); every write the host makes releases the next reply. Time is virtual.
 #include "Quiet.h"
-#include "core/PlainViews.h"
+#include "session/PlainViews.h"
 #include "firmware/Bootloader.h"
 
 #include <cstddef>

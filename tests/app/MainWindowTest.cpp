@@ -1,6 +1,6 @@
 #include "app/TformConnectionDoctor.h"
 #include "app/TformPrint.h"
-#include "core/LogFiles.h"
+#include "session/LogFiles.h"
 #include "devtools/TformFilterResponse.h"
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"

@@ -1,4 +1,4 @@
-#include "core/LogFiles.h"
+#include "session/LogFiles.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>

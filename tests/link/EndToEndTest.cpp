@@ -1,6 +1,6 @@
 #include "EmulatorProcess.h"
 #include "base/RealClock.h"
-#include "core/SessionModules.h"
+#include "session/SessionModules.h"
 #include "link/SerialPortDriver.h"
 #include "parameters/TformFXsettings.h"
 #include "support/Fixtures.h"

@@ -1,7 +1,7 @@
 #include "presets/Backup.h"
-#include "core/DiagnosticReport.h"
-#include "core/PlainViews.h"
-#include "core/Session.h"
+#include "session/DiagnosticReport.h"
+#include "session/PlainViews.h"
+#include "session/Session.h"
 #include "support/CoreFixture.h"
 #include "support/Fixtures.h"
 

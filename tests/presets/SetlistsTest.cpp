@@ -1,6 +1,6 @@
 #include "presets/Setlists.h"
 #include "link/PedalState.h"
-#include "presets/GigSheet.h"
+#include "print/GigSheet.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
 

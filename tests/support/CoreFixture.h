@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/PlainViews.h"
-#include "core/Session.h"
-#include "core/SessionModules.h"
+#include "session/PlainViews.h"
+#include "session/Session.h"
+#include "session/SessionModules.h"
 #include "emulator/EmulatedDriver.h"
 #include "support/Fakes.h"
 

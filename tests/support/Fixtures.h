@@ -4,7 +4,7 @@
 #include "app/TformMain.h"
 #include "app/TformPrint.h"
 #include "base/Services.h"
-#include "core/SessionModules.h"
+#include "session/SessionModules.h"
 #include "emulator/EmulatedDriver.h"
 #include "support/Fakes.h"
 

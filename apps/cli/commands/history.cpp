@@ -1,0 +1,107 @@
+#include "CommandKit.h"
+
+#include "presets/History.h"
+#include "session/Session.h"
+
+namespace corvid::cli {
+
+namespace {
+
+struct HistoryArguments {
+    std::string verb = "list";
+    std::string entryText;
+    bool yes = false;
+    FileArguments restore;
+    Needs WhatItNeeds() const { return verb == "restore" ? Needs::Pedal : Needs::Nothing; }
+};
+
+} // namespace
+
+Command HistoryCommand() {
+    return Make<HistoryArguments>(
+        "history", "the pedal's states kept before each change",
+        "Before Save Parameters, Assign, Set Footswitch Mode, Set Tuning, a restore or a firmware\n"
+        "upgrade, the editor keeps the pedal's state as last read in that connection (the newest\n"
+        "100, in the History folder beside the presets). list (the default) numbers them with\n"
+        "their time, operation and what changed since the one before; show N prints entry N's\n"
+        "backup; restore N puts it back into the pedal as restore does.",
+        {.needs = Needs::Nothing,
+         .bind =
+             [](Grammar& g, CLI::App& sub, HistoryArguments& a) {
+                 g.Verb(sub, "list", "number the entries", &a.verb);
+                 CLI::App& show = g.Verb(sub, "show", "print entry N's backup", &a.verb);
+                 CLI::App& restore =
+                     g.Verb(sub, "restore", "put entry N back into the pedal", &a.verb);
+                 for (CLI::App* verb : {&show, &restore}) {
+                     g.Word(*verb, "N", a.entryText, "the entry's number in the list", true);
+                 }
+                 restore.add_flag("-y,--yes", a.yes,
+                                  "restore another algorithm version's state too");
+             },
+         .check =
+             [](HistoryArguments& a) {
+                 const std::optional<long> n = WholeNumber(a.entryText);
+                 return a.verb == "list" || (n && *n >= 1)
+                            ? std::string()
+                            : "an entry is a number from 1: " + a.entryText;
+             },
+         .prepare = [](Context& context, HistoryArguments& a) -> std::optional<Outcome> {
+             const std::vector<HistoryEntry> entries = context.session().History().Entries();
+             const std::size_t n = a.verb == "list" ? 0 : std::stoul(a.entryText);
+             if (n > entries.size()) {
+                 return Failed("no entry " + std::to_string(n) + " (there are " +
+                                   std::to_string(entries.size()) +
+                                   "); see corvid-cli history --help",
+                               kUsage);
+             }
+             a.restore = FileArguments{n == 0 ? "" : entries[n - 1].file.string(), a.yes, {}};
+             return a.verb == "restore" ? ReadBackup(context, a.restore) : std::nullopt;
+         },
+         .run =
+             [](Context& context, HistoryArguments& a) {
+                 if (a.verb == "restore") {
+                     return Restore(context, a.restore);
+                 }
+                 std::string error;
+                 if (a.verb == "show") {
+                     const std::optional<std::string> text =
+                         ReadInput(a.restore.file, 1 << 20, error);
+                     if (!text || !WriteOutput("-", *text, error)) {
+                         return Failed("Error loading file " + a.restore.file + ": " + error);
+                     }
+                     Outcome shown = Done({}, {});
+                     shown.printed = true;
+                     return shown;
+                 }
+                 // The first algorithm's addresses name what a control holds.
+                 Session& session = context.session();
+                 if (session.Algorithms().empty() && session.Start()) {
+                     session.SelectAlgorithm(session.Algorithms().front());
+                 }
+                 const PedalHistory& history = session.History();
+                 const std::vector<HistoryEntry> entries = history.Entries();
+                 std::string text;
+                 QJsonArray list;
+                 for (std::size_t i = 0; i < entries.size(); ++i) {
+                     const std::vector<std::string> changes =
+                         history.Changes(i, session.state().parameters);
+                     list.append(QJsonObject{{"entry", static_cast<int>(i + 1)},
+                                             {"time", Q(entries[i].time)},
+                                             {"operation", Q(entries[i].operation)},
+                                             {"file", Q(entries[i].file.string())},
+                                             {"changes", Strings(changes)}});
+                     text += std::to_string(i + 1) + "  " + entries[i].time + "  " +
+                             entries[i].operation +
+                             (i == 0 ? std::string()
+                                     : "  (" + std::to_string(changes.size()) +
+                                           (changes.size() == 1 ? " change)" : " changes)")) +
+                             "\n";
+                 }
+                 if (entries.empty()) {
+                     text = "No history yet: " + history.Folder().string() + " is empty\n";
+                 }
+                 return Done(QJsonObject{{"entries", list}}, text);
+             }});
+}
+
+} // namespace corvid::cli

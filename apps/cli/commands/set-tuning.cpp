@@ -1,0 +1,34 @@
+#include "CommandKit.h"
+
+#include "parameters/FXsettings.h"
+
+namespace corvid::cli {
+
+Command SetTuningCommand() {
+    return Make<TuningArguments>(
+        "set-tuning", "tell the pedal the guitar's tuning",
+        "Tells the pedal which tuning the guitar is in: none or standard (0 or 1, or the name the\n"
+        "parameter window shows, \"Standard EADGBE\"). Only these two are built into the pedal\n"
+        "yet: drop-d, dadgad and ebabdbgbbbeb (2-4) are named but refused (exit 1), nothing sent.",
+        {.needs = Needs::PedalRead,
+         .bind = tuningWord(true, "none or standard (the others are not built in yet)",
+                            {"none", "standard"}),
+         .check =
+             [](TuningArguments& a) {
+                 a.tuning = ParseTuning(a.text).value_or(-1);
+                 return a.tuning < 0 ? "no tuning named " + a.text : std::string();
+             },
+         .run =
+             [](Context& context, TuningArguments& a) {
+                 // Read first, so the pedal's history keeps what it held.
+                 if (!context.session().SetTuning(a.tuning)) {
+                     return Failed();
+                 }
+                 const std::string name =
+                     FXsettings::tuningNames[static_cast<std::size_t>(a.tuning)];
+                 return Done(QJsonObject{{"tuning", a.tuning}, {"tuningName", Q(name)}},
+                             "Tuning: " + std::to_string(a.tuning) + " " + name + "\n");
+             }});
+}
+
+} // namespace corvid::cli

@@ -1,0 +1,61 @@
+#include "CommandKit.h"
+
+#include "link/HexMessage.h"
+
+namespace corvid::cli {
+
+Command SetCommand() {
+    return Make<SetArguments>(
+        "set", "write one parameter live",
+        "Writes one parameter live. PARAM is a name (\"Input Level\", input-level) or a slot\n"
+        "0-14. VALUE is raw (0x00400000) or in the control's terms: a level 0-1023, a step\n"
+        "0-N, a pitch -12..+12, on or off.\n\n" +
+            ParameterList(),
+        {.needs = Needs::PedalRead,
+         .bind =
+             [](Grammar& g, CLI::App& sub, SetArguments& a) {
+                 g.Word(sub, "PARAM", a.parameter, "a parameter's name or slot", true,
+                        {ParameterWords()});
+                 g.Word(sub, "VALUE", a.valueText, "raw, or in the control's terms", true,
+                        {{"on", "off"}});
+             },
+         .check =
+             [](SetArguments& a) {
+                 const std::optional<std::size_t> slot = FindParameter(a.parameter);
+                 a.slot = slot.value_or(0);
+                 if (slot) {
+                     return ParseValueText(*slot, a.valueText, a.value);
+                 }
+                 std::vector<std::string> names;
+                 for (const ParameterInfo& info : parameterTable) {
+                     names.emplace_back(info.name);
+                 }
+                 const std::string closest = Closest(a.parameter, names);
+                 return "no parameter named " + a.parameter +
+                        (closest.empty() ? std::string() : " (did you mean " + closest + "?)");
+             },
+         .run =
+             [](Context& context, SetArguments& a) {
+                 // An assigned parameter follows its control: say which, and how to free it.
+                 const PedalState& state = context.session().state();
+                 for (std::size_t k = 0; k < controlGroups.size(); ++k) {
+                     const std::vector<std::size_t> offered = AssignableSlots(k);
+                     const int entry = state.assignment[k];
+                     if (entry > 0 && static_cast<std::size_t>(entry) <= offered.size() &&
+                         offered[static_cast<std::size_t>(entry) - 1] == a.slot) {
+                         return Failed(std::string(parameterTable[a.slot].name) + " is on " +
+                                       controlNames[k] + ": free it with `" + context.Invocation() +
+                                       " assign " + std::to_string(k + 1) + " none`");
+                     }
+                 }
+                 if (!context.session().SetParameter(a.slot, a.value)) {
+                     return Failed();
+                 }
+                 return Done(
+                     QJsonObject{{"parameters", QJsonArray{ParameterJson(a.slot, a.value)}}},
+                     std::string(parameterTable[a.slot].name) + " = 0x" + HexField(a.value, 8) +
+                         " (" + ValueInControlTerms(a.slot, a.value) + ")\n");
+             }});
+}
+
+} // namespace corvid::cli

@@ -1,0 +1,183 @@
+#include "CommandKit.h"
+
+#include "presets/PresetLibrary.h"
+#include "presets/Setlists.h"
+#include "print/GigSheet.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace corvid::cli {
+
+namespace {
+
+struct SetlistArguments {
+    std::string verb = "list";
+    std::string name;
+    std::string preset;
+    std::string at;
+    std::string file;
+    bool bank = false;
+    bool readPedal = false;
+    bool force = false;
+    Needs WhatItNeeds() const { return readPedal ? Needs::PedalRead : Needs::Nothing; }
+};
+
+// The gig sheet as a PDF, with the pedal's assignments as the session holds them.
+Outcome PrintSheet(Context& context, const GigSheet& sheet, const std::string& file) {
+    const Result<> written = WriteGigSheet(sheet, context.session().state(),
+                                           std::filesystem::path(Q(file).toStdU16String()),
+                                           GigSheetPageSize(QLocale::system()));
+    if (!written) {
+        return Failed(written.reason);
+    }
+    return Done(QJsonObject{{"file", Q(file)}, {"presets", static_cast<int>(sheet.presets.size())}},
+                "Gig sheet of " + sheet.title + " (" + std::to_string(sheet.presets.size()) +
+                    (sheet.presets.size() == 1 ? " preset" : " presets") + ") written to " + file +
+                    "\n");
+}
+
+} // namespace
+
+Command SetlistCommand() {
+    return Make<SetlistArguments>(
+        "setlist", "ordered lists of library presets for a gig, and their printed sheet",
+        "A setlist is an ordered list of presets of the library, kept as NAME.json in the\n"
+        "Setlists folder beside the Preset folder. list (the default) names them; show NAME\n"
+        "lists one in order; create NAME makes an empty one; add NAME PRESET puts a preset at\n"
+        "the end (--at N: at position N); remove NAME PRESET takes it away (PRESET may be its\n"
+        "position). sheet NAME -o FILE.pdf prints the gig sheet: each preset's values and what\n"
+        "the controls do in it (--bank: NAME is a bank; --read-pedal reads the controls'\n"
+        "assignments from the pedal first). The page is Letter where the locale measures in\n"
+        "inches, A4 elsewhere.",
+        {.bind =
+             [](Grammar& g, CLI::App& sub, SetlistArguments& a) {
+                 g.Verb(sub, "list", "the setlists", &a.verb);
+                 CLI::App& show = g.Verb(sub, "show", "the presets of NAME in order", &a.verb);
+                 CLI::App& create = g.Verb(sub, "create", "make an empty setlist NAME", &a.verb);
+                 CLI::App& add = g.Verb(sub, "add", "put PRESET into NAME", &a.verb);
+                 CLI::App& remove = g.Verb(sub, "remove", "take PRESET out of NAME", &a.verb);
+                 CLI::App& sheet = g.Verb(sub, "sheet", "print NAME's gig sheet to a PDF", &a.verb);
+                 for (CLI::App* verb : {&show, &create, &add, &remove, &sheet}) {
+                     g.Word(*verb, "NAME", a.name, "a setlist's name", true,
+                            verb == &create ? Offer{} : kSetlistNames);
+                 }
+                 for (CLI::App* verb : {&add, &remove}) {
+                     g.Word(*verb, "PRESET", a.preset, "a preset's name", true, kPresetNames);
+                 }
+                 g.Valued(add, "--at", a.at, "its position, from 1 (default: the end)", "N");
+                 g.Valued(sheet, "-o,--output", a.file, "the PDF to write", "FILE", kFiles)
+                     ->required();
+                 ForceFlag(sheet, a.force);
+                 sheet.add_flag("--bank", a.bank, "NAME is a bank of the library");
+                 sheet.add_flag("--read-pedal", a.readPedal,
+                                "read the controls' assignments from the pedal first");
+             },
+         .check =
+             [](SetlistArguments& a) {
+                 if (!a.at.empty() && (a.at.size() > 4 ||
+                                       a.at.find_first_not_of("0123456789") != std::string::npos ||
+                                       std::stoi(a.at) < 1)) {
+                     return "--at takes a position from 1, not " + a.at;
+                 }
+                 return std::string();
+             },
+         .prepare = [](Context& context, SetlistArguments& a) -> std::optional<Outcome> {
+             return a.verb == "sheet" ? MayReplace(context, a.file, a.force) : std::nullopt;
+         },
+         .run =
+             [](Context& context, SetlistArguments& a) {
+                 SetlistStore& setlists = context.session().Setlists();
+                 PresetLibrary& library = context.session().Library();
+                 library.Refresh();
+                 if (a.verb == "list") {
+                     const std::vector<std::string> names = setlists.Names();
+                     std::string text;
+                     for (const std::string& name : names) {
+                         text += name + "\n";
+                     }
+                     if (names.empty()) {
+                         text = "No setlists in " + setlists.Folder().string() + "\n";
+                     }
+                     return Done(QJsonObject{{"setlists", Strings(names)}}, text);
+                 }
+                 if (a.verb == "create") {
+                     const Result<> made = setlists.Create(a.name);
+                     return made ? Done(QJsonObject{{"name", Q(a.name)}},
+                                        "Setlist " + a.name + " made\n")
+                                 : Failed(made.reason);
+                 }
+                 if (a.verb == "sheet" && a.bank) {
+                     std::vector<std::string> paths;
+                     for (const LibraryEntry* entry : library.Find({.bank = a.name})) {
+                         paths.push_back(entry->path);
+                     }
+                     if (paths.empty()) {
+                         return Failed("No presets in the bank " + a.name);
+                     }
+                     return PrintSheet(context, GigSheetOf(library, paths, a.name, Today()),
+                                       a.file);
+                 }
+                 if (a.verb == "add") {
+                     const Result<const LibraryEntry*> entry = library.Resolve(a.preset);
+                     if (!entry) {
+                         return Failed(entry.reason);
+                     }
+                     const Result<> added = setlists.Add(
+                         a.name, entry.value->path,
+                         a.at.empty()
+                             ? std::nullopt
+                             : std::optional(static_cast<std::size_t>(std::stoi(a.at)) - 1));
+                     if (!added) {
+                         return Failed(added.reason);
+                     }
+                 }
+                 const Result<Setlist> setlist = setlists.Load(a.name);
+                 if (!setlist) {
+                     return Failed(setlist.reason);
+                 }
+                 if (a.verb == "remove") {
+                     const std::vector<std::string>& presets = setlist.value.presets;
+                     std::size_t index = presets.size();
+                     if (!a.preset.empty() && a.preset.size() <= 4 &&
+                         a.preset.find_first_not_of("0123456789") == std::string::npos) {
+                         index = static_cast<std::size_t>(std::stoi(a.preset)) - 1;
+                     } else if (const Result<const LibraryEntry*> entry =
+                                    library.Resolve(a.preset)) {
+                         index = static_cast<std::size_t>(
+                             std::find(presets.begin(), presets.end(), entry.value->path) -
+                             presets.begin());
+                     }
+                     if (index >= presets.size()) {
+                         return Failed("No " + a.preset + " in the setlist " + a.name);
+                     }
+                     if (const Result<> removed = setlists.Remove(a.name, index); !removed) {
+                         return Failed(removed.reason);
+                     }
+                     return Done(QJsonObject{{"name", Q(a.name)}},
+                                 "Took " + presets[index] + " out of " + a.name + "\n");
+                 }
+                 if (a.verb == "sheet") {
+                     return PrintSheet(context,
+                                       GigSheetOf(library, setlist.value.presets, a.name, Today()),
+                                       a.file);
+                 }
+                 std::string text;
+                 QJsonArray presets;
+                 int position = 0;
+                 for (const std::string& path : setlist.value.presets) {
+                     const bool there = static_cast<bool>(library.Resolve(path));
+                     text += std::to_string(++position) + ". " + path.substr(0, path.size() - 4) +
+                             (there ? "" : "  (missing)") + "\n";
+                     presets.append(QJsonObject{{"preset", Q(path)}, {"missing", !there}});
+                 }
+                 if (position == 0) {
+                     text = "The setlist " + a.name + " is empty\n";
+                 }
+                 return Done(QJsonObject{{"name", Q(a.name)}, {"presets", presets}}, text);
+             }});
+}
+
+} // namespace corvid::cli

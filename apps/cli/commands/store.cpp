@@ -1,0 +1,16 @@
+#include "CommandKit.h"
+
+namespace corvid::cli {
+
+Command StoreCommand() {
+    return Make<NoArguments>(
+        "store", "store the assignable parameters in the pedal",
+        "Stores the five assignable parameters in the pedal (Save Parameters).",
+        {.needs = Needs::PedalRead, .run = [](Context& context, NoArguments&) {
+             return context.session().Store()
+                        ? Done(QJsonObject{{"stored", true}}, "Parameters stored\n")
+                        : Failed();
+         }});
+}
+
+} // namespace corvid::cli

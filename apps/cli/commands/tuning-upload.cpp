@@ -1,0 +1,28 @@
+#include "CommandKit.h"
+
+namespace corvid::cli {
+
+Command TuningUploadCommand() {
+    return Make<NoArguments>(
+        "tuning-upload", "upload the note filters' coefficient tables",
+        "Uploads the 32 note filters' coefficient tables (640 bytes) after the\n"
+        "pre-upload message, as Settings > Upload Tuning Data does.",
+        {.needs = Needs::Pedal, .run = [](Context& context, NoArguments&) {
+             const Result<std::size_t> uploaded = context.session().UploadTuningData();
+             if (!uploaded) {
+                 return Failed();
+             }
+             const auto tables = static_cast<int>(tuningTables.size());
+             return Done(
+                 QJsonObject{{"tables", tables}, {"bytes", static_cast<int>(uploaded.value)}},
+                 "Tuning data uploaded: " + std::to_string(tables) + " tables, " +
+                     std::to_string(uploaded.value) + " bytes\n");
+         }});
+    const auto tuningWord = [](bool required, const char* text, std::vector<std::string> offered) {
+        return [required, text, offered](Grammar& g, CLI::App& sub, TuningArguments& a) {
+            g.Word(sub, "TUNING", a.text, text, required, {offered});
+        };
+    };
+}
+
+} // namespace corvid::cli

@@ -1,0 +1,497 @@
+#include "app/Editor.h"
+
+#include "app/PresetDrop.h"
+#include "app/StudioWindow.h"
+#include "app/TformConnectionDoctor.h"
+#include "app/TformMain.h"
+#include "app/TformPrint.h"
+#include "devtools/TformFilterResponse.h"
+#include "firmware/TformFirmwareUpgrade.h"
+#include "parameters/TformFXsettings.h"
+#include "preferences/DataFolder.h"
+#include "print/GigSheet.h"
+#include "presets/History.h"
+#include "presets/LibraryPanel.h"
+#include "presets/PresetLibrary.h"
+#include "presets/Setlists.h"
+#include "presets/TformCompare.h"
+#include "presets/TformHistory.h"
+#include "tunings/TformNoteTrackingFilter.h"
+#include "tunings/TformTuningFilters.h"
+#include "updates/TformNewVersionMsg.h"
+#include "updates/VersionCheck.h"
+#include "updates/tformFXInfo.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Placement.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QByteArray>
+#include <QComboBox>
+#include <QDate>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+
+#include <vector>
+
+namespace corvid {
+
+Editor::Editor(EditorEnvironment environment) {
+    formMain = std::make_unique<TformMain>();
+    formFirmwareUpgrade = std::make_unique<TformFirmwareUpgrade>();
+    formPrint = std::make_unique<TformPrint>();
+    formFXInfo = std::make_unique<tformFXInfo>();
+    formFXsettings = std::make_unique<TformFXsettings>();
+    formNoteTrackingFilter = std::make_unique<TformNoteTrackingFilter>();
+    formNewVersionMsg = std::make_unique<TformNewVersionMsg>();
+    formTuningFilters = std::make_unique<TformTuningFilters>();
+    formStudio = std::make_unique<StudioWindow>();
+    views = std::make_unique<ViewTee>(LinkViewSet{.connection = *formMain,
+                                                  .upload = *formMain,
+                                                  .parameters = *formFXsettings,
+                                                  .bootloader = *formMain,
+                                                  .upgrade = *formFirmwareUpgrade,
+                                                  .eeprom = *formPrint},
+                                      *formStudio);
+    forcedLayout_ = environment.layout;
+    dialogs_ = &environment.dialogs;
+    session = std::make_unique<Session>(SessionEnvironment{.driver = environment.driver,
+                                                           .clock = environment.clock,
+                                                           .dialogs = environment.dialogs,
+                                                           .log = *formPrint,
+                                                           .documents = environment.documents,
+                                                           .webBase = environment.webBase,
+                                                           .checkVersion = environment.checkVersion,
+                                                           .watchDevices = environment.watchDevices,
+                                                           .emulatedPedal = environment.emulated},
+                                        SessionViews{*views, *views, *views, *formMain, *formMain,
+                                                     *views, *views, *formMain, *views});
+    // The start-up sequence runs as the main window is created; the console logs nothing of it.
+    formMain->FormCreate(*session, environment.dialogs, *formPrint, *formFXsettings,
+                         *formNewVersionMsg, *formFXInfo, environment.openUrl);
+    Session& core = *session;
+    const ParameterActions actions = {
+        .turnDial = [&core](std::size_t slot, int angle) -> std::optional<int> {
+            const Result<int> turned = core.TurnDial(slot, angle);
+            return turned ? std::optional(turned.value) : std::nullopt;
+        },
+        .choosePitch = [&core](int index) { core.ChoosePitch(index); },
+        .tickNoteCut = [&core](std::size_t slot, bool ticked) -> std::optional<bool> {
+            const Result<bool> shown = core.TickNoteCut(slot, ticked);
+            return shown ? std::optional(shown.value) : std::nullopt;
+        },
+        .chooseTuning = [&core](int tuning) { core.ChooseTuning(tuning); },
+        .chooseAssignment =
+            [&core](std::size_t control, int index) {
+                return core.ChooseAssignment(control, index).done;
+            },
+        .chooseFootswitch =
+            [&core](bool shortPress, bool longPress) {
+                core.ChooseFootswitch(shortPress, longPress);
+            },
+        .toggleAllParameters = [&core] { return core.ToggleAllParameters(); }};
+    formFXsettings->FormCreate(actions, *formMain->menuEnableAllParameters);
+    formNewVersionMsg->FormCreate([&core](bool stop) { core.StopUpdateNotices(stop); },
+                                  [&core, open = environment.openUrl] {
+                                      if (open) {
+                                          open(DownloadAddress(core.WebBase()));
+                                      }
+                                  });
+    formPrint->FormCreate(*session, environment.dialogs);
+    formFXInfo->FormCreate(environment.openUrl);
+    formNoteTrackingFilter->FormCreate(
+        [&core](bool ticked) { core.TickCutNote(ticked); },
+        [&core](bool ticked) { return core.CutNoteBoxEnabled(ticked); },
+        [&core](const NoteCutChoice& chosen) { core.SaveNoteCut(chosen); });
+    formFirmwareUpgrade->FormCreate(
+        [&core](const std::string& image) { core.ChooseFirmwareImage(image); },
+        [&core] { core.FlashFirmware({}); });
+    TformFirmwareUpgrade& upgrade = *formFirmwareUpgrade;
+    QObject::connect(formMain->menuStartFirmwareUpgrade, &QAction::triggered, &upgrade,
+                     [&upgrade, this] { ShowBeside(upgrade, Anchor()); });
+    formTuningFilters->FormCreate(session->state());
+
+    TformNoteTrackingFilter& noteCut = *formNoteTrackingFilter;
+    QObject::connect(formMain->menuNoteCut, &QAction::triggered, &noteCut,
+                     [&noteCut, this] { ShowBeside(noteCut, Anchor()); });
+    QObject::connect(formFXsettings->btnNoteCut, &QPushButton::clicked, &noteCut,
+                     [&noteCut, this] { ShowBeside(noteCut, *formFXsettings); });
+    const auto loadDropped = [&core](const std::filesystem::path& path) {
+        core.LoadPresetFrom(path);
+    };
+    new PresetDrop(*formMain, loadDropped);
+    new PresetDrop(*formFXsettings, loadDropped);
+    // Undo and redo answer their keys in the parameter window as in the main one.
+    formFXsettings->addAction(formMain->menuUndo);
+    formFXsettings->addAction(formMain->menuRedo);
+
+    formHistory = std::make_unique<TformHistory>();
+    formHistory->FormCreate(
+        session->History(), session->state().parameters,
+        [&core] { return core.ReadThisConnection(); },
+        [&core](const std::filesystem::path& file) { core.Restore(file); });
+    TformHistory& history = *formHistory;
+    QObject::connect(formMain->menuHistory, &QAction::triggered, &history, [&history, this] {
+        history.Refresh();
+        OpenTool(history, StudioWindow::kHistory);
+    });
+
+    formCompare = std::make_unique<TformCompare>();
+    Dialogs& dialogs = environment.dialogs;
+    formCompare->FormCreate(
+        {.editor = [&core] { return core.state().parameters.Values(); },
+         .pedal = [&core]() -> std::optional<PresetValues> {
+             // Without a pedal the column stays empty, without a message.
+             if (!core.link().deviceOpen) {
+                 return std::nullopt;
+             }
+             const Result<PresetValues> read = core.PeekPedalValues();
+             return read ? std::optional(read.value) : std::nullopt;
+         },
+         .chooseFile =
+             [&dialogs, &core] {
+                 return dialogs.OpenFileName(
+                     {"Compare", "Presets and backups (*.txt *.json)", "", core.PresetFolder()});
+             },
+         .readFile = ReadStateFile,
+         .load = [&core](const PresetValues& values) { core.LoadPresetValues(values); }});
+    TformCompare& compare = *formCompare;
+    QObject::connect(formMain->menuCompare, &QAction::triggered, &compare, [&compare, this] {
+        compare.Open();
+        OpenTool(compare, StudioWindow::kCompare);
+    });
+
+    formConnectionDoctor = std::make_unique<TformConnectionDoctor>();
+    formConnectionDoctor->FormCreate(
+        [&core, port = environment.namedPort, emulated = environment.emulated] {
+            return core.Doctor(port, SystemView::ThisMachine(), emulated);
+        });
+    TformConnectionDoctor& doctor = *formConnectionDoctor;
+    QObject::connect(formMain->menuConnectionDoctor, &QAction::triggered, &doctor, [&doctor, this] {
+        ShowBeside(doctor, Anchor());
+        doctor.Run();
+    });
+
+    TformTuningFilters& filters = *formTuningFilters;
+    QObject::connect(formMain->menuTuningFilters, &QAction::triggered, &filters,
+                     [&filters, this] { OpenTool(filters, StudioWindow::kTuningFilters); });
+
+    const std::vector<QWidget*> windows = {formMain.get(),
+                                           formPrint.get(),
+                                           formFXsettings.get(),
+                                           formNoteTrackingFilter.get(),
+                                           formFirmwareUpgrade.get(),
+                                           formFXInfo.get(),
+                                           formNewVersionMsg.get(),
+                                           formTuningFilters.get(),
+                                           formHistory.get(),
+                                           formCompare.get(),
+                                           formConnectionDoctor.get(),
+                                           formPrint->formFilterResponse};
+    for (QWidget* window : windows) {
+        OperableByKeyboard(*window);
+    }
+    BuildStudio(actions);
+    // The data folder was read as the main window was created.
+    layout_ = forcedLayout_.value_or(session->settings().layout);
+    (layout_ == Layout::Studio ? menuLayoutStudio : menuLayoutClassic)->setChecked(true);
+}
+
+void Editor::BuildStudio(const ParameterActions& actions) {
+    Session& core = *session;
+    StudioWindow& studio = *formStudio;
+    studio.FormCreate(core, {.controls = actions,
+                             .setValue =
+                                 [&core](std::size_t slot, std::uint32_t value) {
+                                     return core.SetParameter(slot, value).done;
+                                 },
+                             .say = [&studio](const std::string& line) { studio.Say(line); }});
+    TformMain& classic = *formMain;
+    // The same menus and items in both layouts: one set of actions, one set of states.
+    for (QMenu* menu : {classic.menuFile, classic.menuEdit, classic.menuConnection,
+                        classic.menuSettings, classic.menuFirmwareUpgrade, classic.menuInfo}) {
+        studio.menuBar()->addMenu(menu);
+    }
+    QMenu* layouts = classic.menuSettings->addMenu("La&yout");
+    layouts->setObjectName("menuLayout");
+    auto* group = new QActionGroup(layouts);
+    menuLayoutStudio = layouts->addAction("&Studio");
+    menuLayoutClassic = layouts->addAction("&Classic");
+    menuLayoutStudio->setObjectName("menuLayoutStudio");
+    menuLayoutClassic->setObjectName("menuLayoutClassic");
+    for (QAction* item : {menuLayoutStudio, menuLayoutClassic}) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+    QObject::connect(menuLayoutStudio, &QAction::triggered, &studio,
+                     [this] { SwitchLayout(Layout::Studio); });
+    QObject::connect(menuLayoutClassic, &QAction::triggered, &studio,
+                     [this] { SwitchLayout(Layout::Classic); });
+
+    studio.Twin(studio.uploadButton, classic.btnUpload);
+    studio.Twin(studio.requestButton, classic.btnRequest);
+    studio.Twin(studio.storeButton, classic.btnSaveParameters);
+    studio.Twin(studio.assignButton, classic.btnAssign);
+    studio.Twin(studio.footswitchButton, classic.btnSetFootswitchMode);
+    studio.Twin(studio.tuningButton, classic.btnSetTuning);
+    studio.TwinConnection(classic.menuConnect, classic.menuDisconnect);
+    QObject::connect(studio.algorithmList, &QComboBox::currentIndexChanged, &studio,
+                     [this](int row) {
+                         formMain->ChooseAlgorithm(row);
+                         formStudio->Refresh();
+                     });
+    TformNoteTrackingFilter& noteCut = *formNoteTrackingFilter;
+    QObject::connect(studio.panel->noteCutButton, &QPushButton::clicked, &noteCut,
+                     [&noteCut, &studio] { ShowBeside(noteCut, studio); });
+    QObject::connect(studio.tabs, &QTabWidget::currentChanged, &studio, [this](int tab) {
+        if (layout_ != Layout::Studio) {
+            return;
+        }
+        if (tab == StudioWindow::kCompare) {
+            formCompare->Open();
+        } else if (tab == StudioWindow::kHistory) {
+            formHistory->Refresh();
+        }
+    });
+    auto* request = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &studio);
+    QObject::connect(request, &QShortcut::activated, studio.requestButton, &QPushButton::click);
+    auto* effectPage = new QShortcut(QKeySequence(Qt::Key_F1), &studio);
+    QObject::connect(effectPage, &QShortcut::activated, &classic,
+                     [&classic] { classic.btnGetFXInfoClick(); });
+    auto* console = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &studio);
+    QObject::connect(console, &QShortcut::activated, &studio, [&studio, &classic] {
+        studio.tabs->setCurrentIndex(StudioWindow::kConsole);
+        // A developer tool, as in the classic window: reachable once the console was opened.
+        classic.menuLoadIR->setVisible(true);
+        classic.menuLoadIR->setEnabled(true);
+    });
+    new PresetDrop(studio,
+                   [&core](const std::filesystem::path& path) { core.LoadPresetFrom(path); });
+    OperableByKeyboard(studio);
+
+    formLibrary = std::make_unique<LibraryPanel>(core.Library(), core.Setlists(), *dialogs_);
+    formLibrary->setWindowFlags(Qt::Window);
+    formLibrary->resize(360, 560);
+    formLibrary->FormCreate(
+        {.load =
+             [&core](const std::filesystem::path& file) { return core.LoadPresetFrom(file).done; },
+         .editorValues = [&core] { return core.state().parameters.Values(); },
+         .pedal = [&core]() -> const PedalState& { return core.state(); }});
+    menuPresetLibrary = new QAction("Preset Librar&y\u2026", classic.menuFile);
+    menuPresetLibrary->setObjectName("menuPresetLibrary");
+    classic.menuFile->insertAction(classic.menuBackUpPedal, menuPresetLibrary);
+    LibraryPanel& library = *formLibrary;
+    QObject::connect(menuPresetLibrary, &QAction::triggered, &library, [&library, this] {
+        if (layout_ == Layout::Studio) {
+            formStudio->libraryDock->show();
+            library.search->setFocus();
+            return;
+        }
+        library.Refresh();
+        ShowBeside(library, *formMain);
+    });
+    OperableByKeyboard(library);
+
+    menuExportGigSheet = new QAction("Export &Gig Sheet\u2026", classic.menuFile);
+    menuExportGigSheet->setObjectName("menuExportGigSheet");
+    classic.menuFile->insertAction(classic.menuBackUpPedal, menuExportGigSheet);
+    QObject::connect(menuExportGigSheet, &QAction::triggered, &library,
+                     [this] { ExportGigSheet(); });
+}
+
+void Editor::ExportGigSheet() {
+    Session& core = *session;
+    PresetLibrary& library = core.Library();
+    library.Refresh();
+    // A setlist or a bank, each said as such.
+    std::vector<std::string> items;
+    std::vector<std::pair<bool, std::string>> sources;
+    for (const std::string& name : core.Setlists().Names()) {
+        items.push_back("Setlist: " + name);
+        sources.emplace_back(true, name);
+    }
+    if (!library.Find({.bank = ""}).empty()) {
+        items.emplace_back("The Preset folder itself");
+        sources.emplace_back(false, "");
+    }
+    for (const std::string& bank : library.Banks()) {
+        items.push_back("Bank: " + bank);
+        sources.emplace_back(false, bank);
+    }
+    if (items.empty()) {
+        dialogs_->ShowMessage("No setlists and no presets yet: a gig sheet needs one of them.",
+                              MessageKind::Warning);
+        return;
+    }
+    const int chosen = dialogs_->ChooseItem("Print the gig sheet of:", items);
+    if (chosen < 0) {
+        return;
+    }
+    const auto& [isSetlist, name] = sources[static_cast<std::size_t>(chosen)];
+    std::vector<std::string> paths;
+    if (isSetlist) {
+        const Result<Setlist> setlist = core.Setlists().Load(name);
+        if (!setlist) {
+            dialogs_->ShowMessage(setlist.reason, MessageKind::Error);
+            return;
+        }
+        paths = setlist.value.presets;
+    } else {
+        for (const LibraryEntry* entry : library.Find({.bank = name})) {
+            paths.push_back(entry->path);
+        }
+    }
+    const std::string title = name.empty() ? "Presets" : name;
+    const std::filesystem::path file = dialogs_->SaveFileName(
+        {"Export Gig Sheet", "PDF files (*.pdf)", "pdf",
+         library.Folder().parent_path() / std::filesystem::path(title + ".pdf")});
+    if (file.empty()) {
+        return;
+    }
+    const Result<> written = WriteGigSheet(
+        GigSheetOf(library, paths, title, QDate::currentDate().toString(Qt::ISODate).toStdString()),
+        core.state(), file, GigSheetPageSize(QLocale::system()));
+    if (!written) {
+        dialogs_->ShowMessage(written.reason, MessageKind::Error);
+    }
+}
+
+std::vector<std::pair<int, QWidget*>> Editor::EmbeddedTools() const {
+    return {{StudioWindow::kCompare, formCompare.get()},
+            {StudioWindow::kHistory, formHistory.get()},
+            {StudioWindow::kTuningFilters, formTuningFilters.get()},
+            {StudioWindow::kConsole, formPrint.get()}};
+}
+
+const QWidget& Editor::Anchor() const {
+    if (layout_ == Layout::Studio) {
+        return *formStudio;
+    }
+    return *formMain;
+}
+
+void Editor::OpenTool(QWidget& tool, int tab) {
+    if (layout_ == Layout::Studio) {
+        formStudio->tabs->setCurrentIndex(tab);
+        formStudio->raise();
+        formStudio->activateWindow();
+        return;
+    }
+    ShowBeside(tool, *formMain);
+}
+
+void Editor::ShowBeside(QWidget& window, const QWidget& from) {
+    if (!window.isVisible()) {
+        PlaceBeside(window, from);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+Editor::~Editor() {
+    if (geometryShown_) {
+        std::string error;
+        WriteSettingsText(GeometryFile(), formStudio->saveGeometry().toBase64().toStdString(),
+                          error);
+    }
+}
+
+std::filesystem::path Editor::GeometryFile() const {
+    return session->DataFolderPath() / kStudioGeometryFileName;
+}
+
+void Editor::Show() {
+    ShowLayout(layout_);
+    if (layout_ == Layout::Studio) {
+        ConnectAtStart();
+    }
+}
+
+void Editor::SwitchLayout(Layout layout) {
+    session->ChooseLayout(layout);
+    ShowLayout(layout);
+}
+
+void Editor::ShowLayout(Layout layout) {
+    layout_ = layout;
+    (layout == Layout::Studio ? menuLayoutStudio : menuLayoutClassic)->setChecked(true);
+    StudioWindow& studio = *formStudio;
+    if (layout == Layout::Studio) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(formMain.get()), static_cast<QWidget*>(formFXsettings.get())}) {
+            window->hide();
+        }
+        for (const auto& [tab, tool] : EmbeddedTools()) {
+            studio.Embed(tab, *tool);
+        }
+        formLibrary->hide();
+        studio.DockLibrary(*formLibrary);
+        if (!geometryShown_) {
+            std::string text;
+            std::string error;
+            if (ReadSettingsText(GeometryFile(), text, error)) {
+                studio.restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(text)));
+            }
+            geometryShown_ = true;
+        }
+        // Studio's drop-down always names an algorithm: the parameters need its addresses.
+        if (session->SelectedAlgorithm().empty() && !session->Algorithms().empty()) {
+            formMain->ChooseAlgorithm(0);
+        }
+        studio.FillAlgorithms();
+        studio.show();
+    } else {
+        for (const auto& [tab, tool] : EmbeddedTools()) {
+            studio.Release(*tool);
+        }
+        studio.Release(*formLibrary);
+        studio.hide();
+        formMain->show();
+    }
+    // What the other layout changed, this one shows.
+    session->ShowState();
+    studio.Refresh();
+}
+
+void Editor::ConnectAndRead() {
+    formMain->ConnectOnClick();
+    // Reading never writes: the Request asks and shows, nothing more.
+    if (session->link().deviceOpen) {
+        formStudio->requestButton->click();
+    }
+}
+
+void Editor::ConnectAtStart() {
+    const Result<std::vector<FoundDevice>> found = session->ListDevices();
+    const std::size_t count = found ? found.value.size() : 0;
+    if (count == 0) {
+        formStudio->WaitForPedal([this] { ConnectAtStart(); });
+        return;
+    }
+    if (count == 1) {
+        ConnectAndRead();
+        return;
+    }
+    std::vector<std::string> items;
+    for (const FoundDevice& device : found.value) {
+        items.push_back(device.description + " (" + device.serialNumber + ")");
+    }
+    const int chosen = dialogs_->ChooseItem(
+        std::to_string(count) + " pedals are connected. Which one shall the editor open?", items);
+    if (chosen >= 0 &&
+        session->ChooseDevice(found.value[static_cast<std::size_t>(chosen)].serialNumber)) {
+        ConnectAndRead();
+        return;
+    }
+    formStudio->Say(std::to_string(count) +
+                    " pedals found: Connection \u2192 Connect opens the last one found");
+}
+
+} // namespace corvid

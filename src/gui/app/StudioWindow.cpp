@@ -1,0 +1,418 @@
+#include "app/StudioWindow.h"
+
+#include "session/Session.h"
+#include "parameters/ParameterPanel.h"
+#include "widgets/CommandButton.h"
+#include "widgets/TypeScale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace corvid {
+
+namespace {
+
+constexpr int kGrid = 8;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The underlined letters are unique in the window, the menus' included (F E C S U I).
+QPushButton* Button(const char* name, const char* text, const char* description) {
+    auto* button = new CommandButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(QString(text).remove('&'));
+    button->setAccessibleDescription(description);
+    return button;
+}
+
+QScrollArea* Scrolling(QWidget* inside, const QString& name) {
+    auto* area = new QScrollArea;
+    area->setAccessibleName(QString(name).remove('&'));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(inside);
+    return area;
+}
+
+} // namespace
+
+StudioWindow::StudioWindow() {
+    setObjectName("formStudio");
+    setWindowTitle("Corvid Editor");
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(1280, 800);
+
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, kGrid);
+    column->setSpacing(2 * kGrid);
+    column->addWidget(BuildPedalBar());
+
+    tabs = new QTabWidget;
+    tabs->setObjectName("studioTabs");
+    tabs->setAccessibleName("Tools");
+    panel = new ParameterPanel;
+    tabs->addTab(Scrolling(panel, "Soun&d"), "Soun&d");
+    const std::array<const char*, kTabCount - 1> tools = {"Co&mpare", "Histor&y", "Tuning Fi&lters",
+                                                          "C&onsole"};
+    for (const char* title : tools) {
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
+        layout->addStretch();
+        tabs->addTab(Scrolling(holder, title), title);
+    }
+    column->addWidget(tabs, 1);
+    setCentralWidget(central);
+
+    libraryDock = new QDockWidget("Presets");
+    libraryDock->setObjectName("libraryDock");
+    // It moves to either side; floating it would only lose it behind the window.
+    libraryDock->setFeatures(QDockWidget::DockWidgetMovable);
+    addDockWidget(Qt::LeftDockWidgetArea, libraryDock);
+
+    nowText = new QLabel;
+    nowText->setObjectName("nowText");
+    lastMessage = new QLabel;
+    lastMessage->setObjectName("lastMessage");
+    progress = new QProgressBar;
+    progress->setObjectName("studioProgress");
+    progress->setMaximumWidth(30 * kGrid);
+    progress->setVisible(false);
+    statusBar()->addWidget(nowText);
+    statusBar()->addWidget(lastMessage, 1);
+    statusBar()->addPermanentWidget(progress);
+}
+
+void StudioWindow::FormCreate(const Session& session, PanelActions actions) {
+    session_ = &session;
+    panel->FormCreate(session.state(), std::move(actions));
+    FillAlgorithms();
+    Refresh();
+}
+
+StudioWindow::~StudioWindow() = default;
+
+QWidget* StudioWindow::BuildPedalBar() {
+    auto* bar = new QFrame;
+    bar->setObjectName("pedalBar");
+    bar->setAccessibleName("Pedal");
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(2 * kGrid, kGrid, 2 * kGrid, kGrid);
+    rows->setSpacing(kGrid);
+
+    auto* facts = new QHBoxLayout;
+    // One grid step apart: at twice the scale on a 1920-pixel screen the facts need every pixel.
+    facts->setSpacing(kGrid);
+    stateDot = new QLabel("\u25CF");
+    stateDot->setObjectName("stateDot");
+    stateText = new QLabel;
+    stateText->setObjectName("stateText");
+    pedalName = new QLabel("No device found");
+    pedalName->setObjectName("pedalName");
+    QFont bold = type::Body();
+    bold.setBold(true);
+    pedalName->setFont(bold);
+    serialNumber = new QLabel;
+    serialNumber->setObjectName("serialNumber");
+    firmwareVersion = new QLabel;
+    firmwareVersion->setObjectName("firmwareVersion");
+    algorithmVersion = new QLabel;
+    algorithmVersion->setObjectName("algorithmVersion");
+    for (QLabel* label :
+         {stateDot, stateText, pedalName, serialNumber, firmwareVersion, algorithmVersion}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        facts->addWidget(label);
+    }
+    facts->addStretch();
+    rows->addLayout(facts);
+
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(kGrid);
+    connectButton = Button("connectButton", "Co&nnect", "Opens or closes the pedal's port");
+    auto* algorithmCaption = new QLabel("Algorit&hm");
+    algorithmList = new QComboBox;
+    algorithmList->setObjectName("algorithmList");
+    algorithmList->setAccessibleName("Algorithm");
+    algorithmCaption->setBuddy(algorithmList);
+    uploadButton = Button("uploadButton", "U&pload", "Uploads the chosen algorithm to the pedal");
+    requestButton =
+        Button("requestButton", "&Request", "Reads the pedal's values, assignments and tuning");
+    storeButton = Button("storeButton", "Sa&ve Parameters",
+                         "Stores the values in the pedal, kept through a power cycle");
+    assignButton = Button("assignButton", "&Assign", "Puts the chosen parameters on the controls");
+    footswitchButton = Button("footswitchButton", "Set Foots&witch Mode",
+                              "Sends the short and long press choices");
+    tuningButton = Button("tuningButton", "Set Tunin&g", "Sends the chosen tuning");
+    facts->addWidget(connectButton);
+    auto* algorithm = new QHBoxLayout;
+    algorithm->setSpacing(kGrid);
+    algorithm->addWidget(algorithmCaption);
+    algorithm->addWidget(algorithmList);
+    algorithm->addWidget(uploadButton);
+    algorithm->addStretch();
+    rows->addLayout(algorithm);
+    const std::vector<QPushButton*> row = {requestButton, storeButton, assignButton,
+                                           footswitchButton, tuningButton};
+    for (QPushButton* button : row) {
+        commands->addWidget(button);
+    }
+    type::OneWidth(row, type::WhenTight::GiveWay);
+    commands->addStretch();
+    rows->addLayout(commands);
+    return bar;
+}
+
+void StudioWindow::Twin(QPushButton* mine, QPushButton* classic) {
+    twins_.emplace_back(mine, classic);
+    mine->setEnabled(classic->isEnabled());
+    classic->installEventFilter(this);
+    connect(mine, &QPushButton::clicked, classic, [this, mine, classic] {
+        // A Request reads: the state says so while it runs.
+        reading_ = mine == requestButton;
+        Refresh();
+        classic->click();
+        reading_ = false;
+        Refresh();
+    });
+}
+
+void StudioWindow::TwinConnection(QAction* connectItem, QAction* disconnectItem) {
+    connect_ = connectItem;
+    disconnect_ = disconnectItem;
+    for (QAction* item : {connectItem, disconnectItem}) {
+        connect(item, &QAction::changed, this, [this] { Refresh(); });
+    }
+    connect(connectButton, &QPushButton::clicked, this,
+            [this] { (connect_->isEnabled() ? connect_ : disconnect_)->trigger(); });
+    Refresh();
+}
+
+void StudioWindow::Embed(int tab, QWidget& tool) {
+    auto* area = static_cast<QScrollArea*>(tabs->widget(tab));
+    auto* layout = static_cast<QVBoxLayout*>(area->widget()->layout());
+    tool.setProperty("windowFlags", static_cast<int>(tool.windowFlags()));
+    // At least the size it was designed at: a layout would otherwise squeeze it to its hint.
+    tool.setProperty("minimumSize", tool.minimumSize());
+    tool.setMinimumSize(tool.size().expandedTo(tool.minimumSize()));
+    tool.setParent(area->widget(), Qt::Widget);
+    layout->insertWidget(0, &tool, 0, Qt::AlignLeft | Qt::AlignTop);
+    tool.show();
+}
+
+void StudioWindow::DockLibrary(QWidget& library) {
+    library.setProperty("windowFlags", static_cast<int>(library.windowFlags()));
+    libraryDock->setWidget(&library);
+    library.show();
+}
+
+void StudioWindow::Release(QWidget& tool) {
+    if (tool.isWindow()) {
+        return;
+    }
+    tool.hide();
+    tool.setParent(nullptr, Qt::WindowFlags(tool.property("windowFlags").toInt()));
+    tool.setMinimumSize(tool.property("minimumSize").toSize());
+}
+
+void StudioWindow::FillAlgorithms() {
+    const QSignalBlocker quiet(algorithmList);
+    algorithmList->clear();
+    for (const std::string& name : session_->Algorithms()) {
+        algorithmList->addItem(Q(name));
+    }
+    algorithmList->setCurrentIndex(algorithmList->findText(Q(session_->SelectedAlgorithm())));
+}
+
+void StudioWindow::Refresh() {
+    if (session_ == nullptr) {
+        return;
+    }
+    const LinkStatus link = session_->link();
+    const char* state = "off";
+    QString text = "Not connected";
+    if (link.deviceOpen && link.upgradeMode) {
+        state = "upgrade";
+        text = "Upgrade mode";
+    } else if (reading_) {
+        state = "busy";
+        text = "Reading\u2026";
+    } else if (link.deviceOpen) {
+        state = "on";
+        text = "Connected";
+    }
+    // The dot's colour says the same as its text, in every look.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> colours = {
+        {{"off", "#8a8a8a"}, {"on", "#2e9e44"}, {"busy", "#d08a00"}, {"upgrade", "#2f6fd0"}}};
+    for (const auto& [name, colour] : colours) {
+        if (std::string(name) == state) {
+            stateDot->setStyleSheet(QString("color: %1;").arg(colour));
+        }
+    }
+    stateDot->setAccessibleName(text);
+    stateText->setText(text);
+    nowText->setText(text);
+    serialNumber->setText(link.serialNumber.empty() ? QString() : "Serial " + Q(link.serialNumber));
+    const PedalVersions& versions = session_->state().versions;
+    algorithmVersion->setText(versions.algorithm.empty() ? QString()
+                                                         : "Algorithm " + Q(versions.algorithm));
+    if (connect_ != nullptr) {
+        const bool open = !connect_->isEnabled() && disconnect_->isEnabled();
+        connectButton->setText(open ? "Disco&nnect" : "Co&nnect");
+        connectButton->setAccessibleName(open ? "Disconnect" : "Connect");
+        connectButton->setEnabled(connect_->isEnabled() || disconnect_->isEnabled());
+    }
+    panel->SetParameterControlsEnabled(link.deviceOpen && !link.upgradeMode);
+}
+
+void StudioWindow::Say(const std::string& message) {
+    lastMessage->setText(
+        QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+void StudioWindow::WaitForPedal(std::function<void()> connectNow) {
+    connectWhenFound_ = std::move(connectNow);
+    pedalName->setText("No pedal found");
+}
+
+void StudioWindow::SetDeviceLabel(const std::string& text) {
+    pedalName->setText(Q(text));
+    // A pedal plugged in while Studio waits for one: connected once the watch has finished.
+    if (connectWhenFound_ && session_ != nullptr && session_->link().deviceFound &&
+        !session_->link().deviceOpen) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (std::function<void()> connectNow = std::exchange(connectWhenFound_, {})) {
+                    connectNow();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void StudioWindow::ShowSerialNumbers(const std::string& /*serials*/) {
+    Refresh();
+}
+
+void StudioWindow::SetFirmwareVersionLabel(const std::string& text) {
+    firmwareVersion->setText(Q(text));
+}
+
+void StudioWindow::ShowDeviceOpened() {
+    Refresh();
+}
+
+void StudioWindow::ShowDeviceClosed() {
+    Refresh();
+}
+
+void StudioWindow::SetStatusLabel(const std::string& text) {
+    Say(text);
+}
+
+void StudioWindow::SetFootswitchRadios(bool shortPressBypass, bool longPressBypass) {
+    panel->SetFootswitchRadios(shortPressBypass, longPressBypass);
+}
+
+void StudioWindow::SelectAssignment(std::size_t control, int index) {
+    panel->SelectAssignment(control, index);
+}
+
+void StudioWindow::SelectTuning(int index) {
+    panel->SelectTuning(index);
+}
+
+void StudioWindow::SetDialAngle(std::size_t slot, int angle) {
+    panel->SetDialAngle(slot, angle);
+}
+
+void StudioWindow::SetSwitch(std::size_t slot, bool on) {
+    panel->SetSwitch(slot, on);
+}
+
+void StudioWindow::SelectPitch(int index) {
+    panel->SelectPitch(index);
+}
+
+void StudioWindow::SetNoteCutBox(std::size_t slot, bool ticked) {
+    panel->SetNoteCutBox(slot, ticked);
+}
+
+void StudioWindow::ShowBootloaderReady() {
+    Refresh();
+}
+
+void StudioWindow::ShowUpgradeModeOff() {
+    Refresh();
+}
+
+void StudioWindow::ShowProgress(int position, int maximum) {
+    progress->setMaximum(std::max(maximum, 1));
+    progress->setValue(position);
+    progress->setVisible(maximum > 0 && position < maximum);
+}
+
+void StudioWindow::SetUpgradeProgress(int position, int maximum) {
+    ShowProgress(position, maximum);
+}
+
+void StudioWindow::SetVerifyProgress(int position, int maximum) {
+    ShowProgress(position, maximum);
+}
+
+void StudioWindow::ShowPath(const std::string& path) {
+    Say("Upgrade path: " + path);
+}
+
+void StudioWindow::SetUpgradeRunning(bool running) {
+    if (!running) {
+        progress->setVisible(false);
+    }
+}
+
+void StudioWindow::ShowUpgradeFinished() {
+    progress->setVisible(false);
+}
+
+void StudioWindow::ShowReadProgress(std::size_t received, std::size_t expected) {
+    reading_ = received < expected;
+    ShowProgress(static_cast<int>(received), static_cast<int>(expected));
+    Refresh();
+}
+
+bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        for (const auto& [mine, classic] : twins_) {
+            if (watched == classic) {
+                mine->setEnabled(classic->isEnabled());
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void StudioWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the program, as the classic main window's does.
+    event->accept();
+    QApplication::quit();
+}
+
+} // namespace corvid
