@@ -4,11 +4,11 @@
 // It reports the operations done, refused (nothing sent) and failed by kind, the faults, every
 // failure's message, hangs (an operation past its bound) and the resident set size. It fails
 // (exit 1) on a hang, a failure that does not say one thing, or growth over 2 MB.
-#include "session/PlainViews.h"
-#include "session/Session.h"
 #include "emulator/EmulatedDriver.h"
 #include "emulator/VirtualClock.h"
 #include "link/PedalState.h"
+#include "session/PlainViews.h"
+#include "session/Session.h"
 
 #include "Resident.h"
 #include "RunArguments.h"
@@ -20,6 +20,7 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -126,6 +127,172 @@ void OnAlarm(int) {
     _exit(3);
 }
 
+using Pick = std::function<int(int, int)>;
+
+// Where the preset and the backup operations write.
+struct Files {
+    std::filesystem::path preset;
+    std::filesystem::path backup;
+};
+
+// What the run counted.
+struct Stats {
+    std::map<Op, Tally> tallies;
+    std::map<Fault, int> faults;
+    std::map<std::string, int> failureMessages;
+    int hangs = 0;
+    int silentFailures = 0;
+    int chattyFailures = 0;
+};
+
+// One operation that did not complete.
+struct Failure {
+    int index;
+    Op op;
+    std::optional<Fault> fault;
+    const Result<>& result;
+};
+
+// Runs one operation; the result as the front end would see it.
+Result<> RunOp(Op op, Session& session, Unattended& dialogs, const Files& files, const Pick& pick) {
+    switch (op) {
+    case Op::Request:
+        return session.parameters().ReadPedalState();
+    case Op::LiveWrite:
+        return session.parameters().SetParameter(
+            static_cast<std::size_t>(pick(0, static_cast<int>(parameterCount) - 1)),
+            static_cast<std::uint32_t>(pick(0, 1100)));
+    case Op::Store:
+        return session.parameters().Store();
+    case Op::Assign:
+        return session.parameters().AssignControl(
+            static_cast<std::size_t>(pick(0, static_cast<int>(controlCount) - 1)), pick(0, 6));
+    case Op::Footswitch:
+        return session.parameters().SetFootswitch(pick(0, 1) == 1, pick(0, 1) == 1);
+    case Op::Tuning:
+        return session.tunings().SetTuning(pick(0, 4));
+    case Op::NoteCut: {
+        std::array<bool, noteCutNoteCount> notes{};
+        notes.at(static_cast<std::size_t>(pick(0, static_cast<int>(noteCutNoteCount) - 1))) = true;
+        return session.tunings().SaveNoteCut(notes);
+    }
+    case Op::PresetSave:
+        dialogs.file = files.preset;
+        return session.presets().SavePreset();
+    case Op::PresetLoad:
+        return session.presets().LoadPresetFrom(files.preset);
+    case Op::BackUp:
+        return session.backups().BackUp(files.backup);
+    case Op::Restore:
+        return session.backups().Restore(files.backup);
+    case Op::EepromRead:
+        return Ending(session.tools().ReadEeprom(std::to_string(pick(0, 200)), "255"));
+    case Op::Undo:
+        return session.parameters().Undo();
+    case Op::Redo:
+        return session.parameters().Redo();
+    case Op::Count:
+        break;
+    }
+    return Result<>::Refused("no such operation");
+}
+
+// Puts one fault into the pedal or the driver for the next operation.
+void Inject(Fault fault, EmulatedDriver& driver, const Pick& pick) {
+    switch (fault) {
+    case Fault::Silence:
+        driver.pedal.InjectFault(EmulatedPedal::Fault::Silence);
+        break;
+    case Fault::Short:
+        driver.pedal.InjectFault(EmulatedPedal::Fault::ShortReply,
+                                 static_cast<std::size_t>(pick(0, 40)));
+        break;
+    case Fault::Split:
+        driver.pedal.InjectFault(EmulatedPedal::Fault::Split, 0, pick(1, 3000));
+        break;
+    case Fault::Late:
+        driver.pedal.InjectFault(EmulatedPedal::Fault::Late, 0, pick(1, 3000));
+        break;
+    case Fault::Garbage:
+        driver.pedal.InjectFault(EmulatedPedal::Fault::Garbage);
+        break;
+    case Fault::DriverRefuses:
+        driver.FailCall(EmulatedDriver::Call::Write, ft::IO_ERROR);
+        break;
+    case Fault::Unplug:
+        driver.Unplug();
+        break;
+    case Fault::Count:
+        break;
+    }
+}
+
+// An operation that did not complete: said with one message, or with its reason alone.
+void Account(const Failure& failure, const std::vector<std::string>& messages, Stats& stats) {
+    // The reason is what the command line prints; the windows show the messages.
+    const std::string what =
+        std::string(kOpNames[static_cast<int>(failure.op)]) + " (" +
+        (failure.fault ? kFaultNames[static_cast<int>(*failure.fault)] : "no fault") + ")";
+    if (messages.empty() && failure.result.reason.empty()) {
+        if (++stats.silentFailures <= 5) {
+            std::cout << "not done without a word: operation " << failure.index << ", " << what
+                      << "\n";
+        }
+    } else if (messages.size() > 1) {
+        if (++stats.chattyFailures <= 5) {
+            std::cout << "not done with " << messages.size() << " messages: operation "
+                      << failure.index << ", " << what << ":";
+            for (const std::string& message : messages) {
+                std::cout << " \"" << message << "\"";
+            }
+            std::cout << "\n";
+        }
+    }
+    if (messages.empty()) {
+        ++stats.failureMessages[std::string(kOpNames[static_cast<int>(failure.op)]) + ": " +
+                                failure.result.reason + " (as the reason only)"];
+    }
+    for (const std::string& message : messages) {
+        ++stats.failureMessages[std::string(kOpNames[static_cast<int>(failure.op)]) + ": " +
+                                Shape(message)];
+    }
+}
+
+// The table of what ran, the faults, the messages, and the verdict.
+bool Report(const Stats& stats, long start, long end) {
+    std::cout << "\n"
+              << std::left << std::setw(13) << "operation" << std::right << std::setw(7) << "done"
+              << std::setw(9) << "refused" << std::setw(8) << "failed" << std::setw(13)
+              << "longest ms"
+              << "\n";
+    for (const auto& [op, tally] : stats.tallies) {
+        std::cout << std::left << std::setw(13) << kOpNames[static_cast<int>(op)] << std::right
+                  << std::setw(7) << tally.done << std::setw(9) << tally.refused << std::setw(8)
+                  << tally.failed << std::setw(13) << tally.longestMs << "\n";
+    }
+    std::cout << "\nfaults:";
+    for (const auto& [fault, times] : stats.faults) {
+        std::cout << " " << kFaultNames[static_cast<int>(fault)] << " " << times << ";";
+    }
+    std::cout << "\n\nmessages of what did not complete (times, operation: message):\n";
+    for (const auto& [message, times] : stats.failureMessages) {
+        std::cout << std::setw(6) << times << "  " << message << "\n";
+    }
+    const long growth = end - start;
+    std::cout << "\nhangs: " << stats.hangs
+              << "\nnot done without a message: " << stats.silentFailures
+              << "\nnot done with more than one message: " << stats.chattyFailures
+              << "\nRSS at end: " << end << " kB (growth " << growth << " kB)\n";
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory aside on purpose: growth says nothing about the editor.
+    const bool flat = true;
+    std::cout << "(memory not judged: built with the address sanitizer)\n";
+#else
+    const bool flat = growth <= kGrowthLimitKb;
+#endif
+    return stats.hangs == 0 && stats.silentFailures == 0 && stats.chattyFailures == 0 && flat;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -152,62 +319,20 @@ int main(int argc, char* argv[]) {
                                        .log = log,
                                        .documents = documents.path().toStdString()},
                     SessionViews{views, views, views, views, views, views, views, views, views});
-    if (!session.Start() || !session.SelectAlgorithm(session.Algorithms().front()) ||
-        !session.Connect()) {
+    if (!session.Start() ||
+        !session.parameters().SelectAlgorithm(session.parameters().Algorithms().front()) ||
+        !session.link().Connect()) {
         std::cerr << "soak: the emulated pedal could not be connected\n";
         return 2;
     }
-    const std::filesystem::path preset = documents.filePath("soak preset.txt").toStdString();
-    const std::filesystem::path backup = documents.filePath("soak backup.json").toStdString();
 
     std::mt19937 random(seed);
-    const auto pick = [&random](int low, int high) {
+    const Pick pick = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    // Runs one operation; the result as the front end would see it.
-    const auto run = [&](Op op) -> Result<> {
-        switch (op) {
-        case Op::Request:
-            return session.ReadPedalState();
-        case Op::LiveWrite:
-            return session.SetParameter(
-                static_cast<std::size_t>(pick(0, static_cast<int>(parameterCount) - 1)),
-                static_cast<std::uint32_t>(pick(0, 1100)));
-        case Op::Store:
-            return session.Store();
-        case Op::Assign:
-            return session.AssignControl(
-                static_cast<std::size_t>(pick(0, static_cast<int>(controlCount) - 1)), pick(0, 6));
-        case Op::Footswitch:
-            return session.SetFootswitch(pick(0, 1) == 1, pick(0, 1) == 1);
-        case Op::Tuning:
-            return session.SetTuning(pick(0, 4));
-        case Op::NoteCut: {
-            std::array<bool, noteCutNoteCount> notes{};
-            notes.at(static_cast<std::size_t>(pick(0, static_cast<int>(noteCutNoteCount) - 1))) =
-                true;
-            return session.SaveNoteCut(notes);
-        }
-        case Op::PresetSave:
-            dialogs.file = preset;
-            return session.SavePreset();
-        case Op::PresetLoad:
-            return session.LoadPresetFrom(preset);
-        case Op::BackUp:
-            return session.BackUp(backup);
-        case Op::Restore:
-            return session.Restore(backup);
-        case Op::EepromRead:
-            return Ending(session.ReadEeprom(std::to_string(pick(0, 200)), "255"));
-        case Op::Undo:
-            return session.Undo();
-        case Op::Redo:
-            return session.Redo();
-        case Op::Count:
-            break;
-        }
-        return Result<>::Refused("no such operation");
-    };
+    const Files files{documents.filePath("soak preset.txt").toStdString(),
+                      documents.filePath("soak backup.json").toStdString()};
+    const auto run = [&](Op op) { return RunOp(op, session, dialogs, files, pick); };
 
     // What the test side keeps (the messages, the writes, the pauses) is not the editor's: it is
     // forgotten after every operation, and the pedal keeps no records at all.
@@ -217,7 +342,7 @@ int main(int argc, char* argv[]) {
         driver.writeSizes.clear();
         clock.pauses.clear();
     };
-    // Each kind once, without faults, so what is made once is not counted as growth.
+    // Each kind once, without stats.faults, so what is made once is not counted as growth.
     for (int k = 0; k < static_cast<int>(Op::Count); ++k) {
         run(static_cast<Op>(k));
     }
@@ -226,44 +351,14 @@ int main(int argc, char* argv[]) {
     std::cout << "soak: " << count << " operations, seed " << seed << "\nRSS at start: " << start
               << " kB\n";
 
-    std::map<Op, Tally> tallies;
-    std::map<Fault, int> faults;
-    std::map<std::string, int> failureMessages;
-    int hangs = 0;
-    int silentFailures = 0;
-    int chattyFailures = 0;
+    Stats stats;
     for (int n = 1; n <= count; ++n) {
         const auto op = static_cast<Op>(pick(0, static_cast<int>(Op::Count) - 1));
         std::optional<Fault> fault;
         if (pick(0, 4) == 0) {
             fault = static_cast<Fault>(pick(0, static_cast<int>(Fault::Count) - 1));
-            ++faults[*fault];
-            switch (*fault) {
-            case Fault::Silence:
-                driver.pedal.InjectFault(EmulatedPedal::Fault::Silence);
-                break;
-            case Fault::Short:
-                driver.pedal.InjectFault(EmulatedPedal::Fault::ShortReply,
-                                         static_cast<std::size_t>(pick(0, 40)));
-                break;
-            case Fault::Split:
-                driver.pedal.InjectFault(EmulatedPedal::Fault::Split, 0, pick(1, 3000));
-                break;
-            case Fault::Late:
-                driver.pedal.InjectFault(EmulatedPedal::Fault::Late, 0, pick(1, 3000));
-                break;
-            case Fault::Garbage:
-                driver.pedal.InjectFault(EmulatedPedal::Fault::Garbage);
-                break;
-            case Fault::DriverRefuses:
-                driver.FailCall(EmulatedDriver::Call::Write, ft::IO_ERROR);
-                break;
-            case Fault::Unplug:
-                driver.Unplug();
-                break;
-            case Fault::Count:
-                break;
-            }
+            ++stats.faults[*fault];
+            Inject(*fault, driver, pick);
         }
         currentOp = static_cast<int>(op);
         currentIndex = n;
@@ -272,10 +367,10 @@ int main(int argc, char* argv[]) {
         const std::int64_t began = clock.NowMs();
         const Result<> result = run(op);
         const std::int64_t tookMs = clock.NowMs() - began;
-        Tally& tally = tallies[op];
+        Tally& tally = stats.tallies[op];
         tally.longestMs = std::max(tally.longestMs, tookMs);
         if (tookMs > kBoundMs) {
-            ++hangs;
+            ++stats.hangs;
             std::cout << "hang: operation " << n << " (" << kOpNames[static_cast<int>(op)]
                       << ") took " << tookMs << " ms\n";
         }
@@ -283,42 +378,18 @@ int main(int argc, char* argv[]) {
             ++tally.done;
         } else {
             ++(driver.writeSizes.size() > writesBefore ? tally.failed : tally.refused);
-            // The reason is what the command line prints; the windows show the messages.
-            const std::string what = std::string(kOpNames[static_cast<int>(op)]) + " (" +
-                                     (fault ? kFaultNames[static_cast<int>(*fault)] : "no fault") +
-                                     ")";
-            if (dialogs.messages.empty() && result.reason.empty()) {
-                if (++silentFailures <= 5) {
-                    std::cout << "not done without a word: operation " << n << ", " << what << "\n";
-                }
-            } else if (dialogs.messages.size() > 1) {
-                if (++chattyFailures <= 5) {
-                    std::cout << "not done with " << dialogs.messages.size()
-                              << " messages: operation " << n << ", " << what << ":";
-                    for (const std::string& message : dialogs.messages) {
-                        std::cout << " \"" << message << "\"";
-                    }
-                    std::cout << "\n";
-                }
-            }
-            if (dialogs.messages.empty()) {
-                ++failureMessages[std::string(kOpNames[static_cast<int>(op)]) + ": " +
-                                  result.reason + " (as the reason only)"];
-            }
-            for (const std::string& message : dialogs.messages) {
-                ++failureMessages[std::string(kOpNames[static_cast<int>(op)]) + ": " +
-                                  Shape(message)];
-            }
+            Account(Failure{n, op, fault, result}, dialogs.messages, stats);
         }
         // The cable goes back in and the user connects again; the driver takes writes again.
         if (fault == Fault::DriverRefuses) {
             driver.ClearFailures();
         }
-        if (fault == Fault::Unplug || !session.link().deviceOpen || session.link().deviceGone) {
+        if (fault == Fault::Unplug || !session.link().Status().deviceOpen ||
+            session.link().Status().deviceGone) {
             driver.Plug();
-            session.Disconnect();
+            session.link().Disconnect();
             dialogs.Forget();
-            if (!session.Connect()) {
+            if (!session.link().Connect()) {
                 std::cout << "operation " << n << ": could not connect again: "
                           << (dialogs.messages.empty() ? "" : dialogs.messages.back()) << "\n";
             }
@@ -332,36 +403,7 @@ int main(int argc, char* argv[]) {
     alarm(0);
     const long end = ResidentKb();
 
-    std::cout << "\n"
-              << std::left << std::setw(13) << "operation" << std::right << std::setw(7) << "done"
-              << std::setw(9) << "refused" << std::setw(8) << "failed" << std::setw(13)
-              << "longest ms"
-              << "\n";
-    for (const auto& [op, tally] : tallies) {
-        std::cout << std::left << std::setw(13) << kOpNames[static_cast<int>(op)] << std::right
-                  << std::setw(7) << tally.done << std::setw(9) << tally.refused << std::setw(8)
-                  << tally.failed << std::setw(13) << tally.longestMs << "\n";
-    }
-    std::cout << "\nfaults:";
-    for (const auto& [fault, times] : faults) {
-        std::cout << " " << kFaultNames[static_cast<int>(fault)] << " " << times << ";";
-    }
-    std::cout << "\n\nmessages of what did not complete (times, operation: message):\n";
-    for (const auto& [message, times] : failureMessages) {
-        std::cout << std::setw(6) << times << "  " << message << "\n";
-    }
-    const long growth = end - start;
-    std::cout << "\nhangs: " << hangs << "\nnot done without a message: " << silentFailures
-              << "\nnot done with more than one message: " << chattyFailures
-              << "\nRSS at end: " << end << " kB (growth " << growth << " kB)\n";
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer keeps freed memory aside on purpose: growth says nothing about the editor.
-    const bool flat = true;
-    std::cout << "(memory not judged: built with the address sanitizer)\n";
-#else
-    const bool flat = growth <= kGrowthLimitKb;
-#endif
-    const bool passed = hangs == 0 && silentFailures == 0 && chattyFailures == 0 && flat;
+    const bool passed = Report(stats, start, end);
     std::cout << (passed ? "soak: passed\n" : "soak: FAILED\n");
     return passed ? 0 : 1;
 }

@@ -7,11 +7,11 @@
 #include "EmulatorProcess.h"
 #include "algorithms/AlgorithmLibrary.h"
 #include "base/RealClock.h"
-#include "session/PlainViews.h"
-#include "session/Session.h"
 #include "emulator/EmulatedDriver.h"
 #include "firmware/Bootloader.h"
 #include "link/SerialPortDriver.h"
+#include "session/PlainViews.h"
+#include "session/Session.h"
 #include "tunings/NoteCut.h"
 #include "tunings/Tunings.h"
 
@@ -101,14 +101,14 @@ struct FirmwareBench {
     }
     // Connects (synchronisation and the choice of path) and runs the shipped image; seconds.
     std::optional<double> Run(BootloaderPath expected) {
-        session.Connect(true);
+        session.link().Connect(true);
         if (!views.bootloaderReady) {
             std::cerr << "wire_time: no bootloader\n";
             return std::nullopt;
         }
         const auto start = std::chrono::steady_clock::now();
         const Result<FlashReport> flashed =
-            session.FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front()});
+            session.firmware().FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front()});
         if (!flashed) {
             std::cerr << "wire_time: the firmware run failed\n";
             return std::nullopt;
@@ -121,7 +121,7 @@ struct FirmwareBench {
             return std::nullopt;
         }
         report = flashed.value;
-        session.Disconnect();
+        session.link().Disconnect();
         return time;
     }
 };
@@ -249,14 +249,15 @@ int main(int argc, char* argv[]) {
                      .documents = documents.path().toStdString()},
                     {views, views, views, views, views, views, views, views, views});
     session.Start();
-    session.SelectAlgorithm(session.Algorithms().front());
-    if (!session.Connect()) {
+    session.parameters().SelectAlgorithm(session.parameters().Algorithms().front());
+    if (!session.link().Connect()) {
         return 1;
     }
     // The device information: 81 values as decimal lines of the emulated pedal's state.
     const std::size_t deviceInfoBytes = 2 + 81 * 3;
     AlgorithmLibrary library(dialogs);
-    if (!library.LoadResourceLines(AlgorithmResourceName(session.Algorithms().front())) ||
+    if (!library.LoadResourceLines(
+            AlgorithmResourceName(session.parameters().Algorithms().front())) ||
         library.resourceLines.empty()) {
         return 1;
     }
@@ -264,23 +265,30 @@ int main(int argc, char* argv[]) {
     const double idleGap = Communication::kIdleGapMs / 1000.0;
     const std::vector<Operation> operations = {
         {"Request", deviceInfoBytes, Communication::kDeviceInfoPauseMs / 1000.0,
-         [&] { return session.ReadPedalState().done; }},
+         [&] { return session.parameters().ReadPedalState().done; }},
         // The upload's answer is text: it ends with the idle gap.
         {"algorithm upload", 2 + imageBytes + 17, 0.4 + idleGap,
-         [&] { return session.UploadAlgorithm(session.Algorithms().front()).done; }},
-        {"store", 21, FXsettings::kStorePauseMs / 1000.0, [&] { return session.Store().done; }},
-        {"assign", 16, FXsettings::kAssignPauseMs / 1000.0, [&] { return session.Assign().done; }},
-        {"footswitch", 3, 0.0, [&] { return session.SetFootswitch(true, false).done; }},
+         [&] {
+             return session.parameters()
+                 .UploadAlgorithm(session.parameters().Algorithms().front())
+                 .done;
+         }},
+        {"store", 21, FXsettings::kStorePauseMs / 1000.0,
+         [&] { return session.parameters().Store().done; }},
+        {"assign", 16, FXsettings::kAssignPauseMs / 1000.0,
+         [&] { return session.parameters().Assign().done; }},
+        {"footswitch", 3, 0.0,
+         [&] { return session.parameters().SetFootswitch(true, false).done; }},
         {"tuning upload", 2 + 641, (Tunings::kPreUploadPauseMs + Tunings::kTuningPauseMs) / 1000.0,
-         [&] { return session.UploadTuningData().done; }},
+         [&] { return session.tunings().UploadTuningData().done; }},
         {"set tuning", 2, Tunings::kTuningPauseMs / 1000.0,
-         [&] { return session.SetTuning().done; }},
+         [&] { return session.tunings().SetTuning().done; }},
         {"note cut", 3, NoteCut::kNoteCutPauseMs / 1000.0,
-         [&] { return session.SaveNoteCut({}).done; }},
-        {"MIDI channel", 2, 0.0, [&] { return session.SetMidiChannel("10").done; }},
+         [&] { return session.tunings().SaveNoteCut({}).done; }},
+        {"MIDI channel", 2, 0.0, [&] { return session.tunings().SetMidiChannel("10").done; }},
         // The whole EEPROM, erased: 16,384 lines of "255" CR LF.
         {"EEPROM dump", 5 + 16384 * 5, EepromTools::kReadPauseMs / 1000.0,
-         [&] { return session.ReadEeprom("0", "16383").done; }},
+         [&] { return session.tools().ReadEeprom("0", "16383").done; }},
     };
 
     std::printf("%-18s %10s %10s %7s\n", "operation", "time [s]", "limit [s]", "ratio");
@@ -303,7 +311,7 @@ int main(int argc, char* argv[]) {
         const double ratio = time / limit;
         std::printf("%-18s %10.4f %10.4f %7.3f\n", operation.name, time, limit, ratio);
     }
-    session.Disconnect();
+    session.link().Disconnect();
     // The firmware run starts an emulator of its own, in its bootloader.
     emulator.reset();
     if (dialogs.shown != 0) {

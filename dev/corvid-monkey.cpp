@@ -8,8 +8,8 @@
 #include "app/Editor.h"
 #include "app/QtDialogs.h"
 #include "base/RealClock.h"
-#include "session/Session.h"
 #include "emulator/EmulatedDriver.h"
+#include "session/Session.h"
 
 #include "RunArguments.h"
 
@@ -264,13 +264,13 @@ private:
             return;
         }
         Session& session = *editor_.session;
-        if (session.link().busy) {
+        if (session.link().Status().busy) {
             // A job still ends (a reply waited for): it has its own bound.
             QTimer::singleShot(100, [this] { Finish(); });
             return;
         }
-        const bool connected = session.link().deviceOpen || session.Connect().done;
-        const Result<> read = session.ReadPedalState();
+        const bool connected = session.link().Status().deviceOpen || session.link().Connect().done;
+        const Result<> read = session.parameters().ReadPedalState();
         std::cout << "monkey: " << events << " inputs and " << faults << " faults in " << seconds_
                   << " s over Studio and Classic\n"
                   << "still answering: " << (connected && read ? "yes" : "no");

@@ -228,6 +228,275 @@ QImage ContactSheet(int look, const std::vector<Shot>& shots) {
     return sheet;
 }
 
+// What the pictures are taken of: the editor, its main window and console, the message boxes
+// (kept open until the next look) and the Documents folder.
+struct Scene {
+    Editor& editor;
+    TformMain& main;
+    TformPrint& console;
+    QListWidget* effects;
+    QDir documents;
+    std::unique_ptr<QMessageBox> question = {};
+    std::unique_ptr<QMessageBox> message = {};
+    std::unique_ptr<QMessageBox> warning = {};
+    std::unique_ptr<QMessageBox> error = {};
+};
+
+using Windows = std::vector<std::pair<QString, std::function<QWidget&()>>>;
+
+// How each window is opened, the way a user opens it where there is a way.
+Windows HowEachWindowOpens(Scene& s) {
+    return {
+        {"main", [&s]() -> QWidget& { return s.main; }},
+        {"parameters",
+         [&s]() -> QWidget& {
+             s.effects->setCurrentRow(0);
+             emit s.effects->itemClicked(s.effects->item(0));
+             return *s.editor.formFXsettings;
+         }},
+        {"note-cut",
+         [&s]() -> QWidget& {
+             s.main.menuNoteCut->trigger();
+             return *s.editor.formNoteTrackingFilter;
+         }},
+        {"tuning-filters",
+         [&s]() -> QWidget& {
+             s.main.menuTuningFilters->trigger();
+             // A tuning, so the open strings are marked and the key shows.
+             s.editor.formTuningFilters->cmbTuning->setCurrentIndex(1);
+             return *s.editor.formTuningFilters;
+         }},
+        {"history",
+         [&s]() -> QWidget& {
+             s.main.menuHistory->trigger();
+             return *s.editor.formHistory;
+         }},
+        {"compare",
+         [&s]() -> QWidget& {
+             s.main.menuCompare->trigger();
+             return *s.editor.formCompare;
+         }},
+        {"connection-doctor",
+         [&s]() -> QWidget& {
+             s.main.menuConnectionDoctor->trigger();
+             return *s.editor.formConnectionDoctor;
+         }},
+        {"effect-page",
+         [&s]() -> QWidget& {
+             s.main.btnGetFXInfo->click();
+             return *s.editor.formFXInfo;
+         }},
+        {"library",
+         [&s]() -> QWidget& {
+             s.editor.menuPresetLibrary->trigger();
+             s.editor.formLibrary->Choose("Bass/Deep Sub.txt");
+             return *s.editor.formLibrary;
+         }},
+        {"gig-view",
+         [&s]() -> QWidget& {
+             s.editor.formLibrary->StartGig();
+             return *s.editor.formLibrary->gigView;
+         }},
+        {"console",
+         [&s]() -> QWidget& {
+             s.console.show();
+             return s.console;
+         }},
+        {"filter-response",
+         [&s]() -> QWidget& {
+             s.console.cmbNotePicker->setCurrentIndex(5);
+             s.console.edtQ->setText("4");
+             s.console.edtBoost->setText("-6");
+             s.console.btnGetNoteFrequency->click();
+             return *s.console.formFilterResponse;
+         }},
+        {"firmware-upgrade",
+         [&s]() -> QWidget& {
+             // Offered in the menu once the pedal is in its bootloader.
+             Editor::ShowBeside(*s.editor.formFirmwareUpgrade, s.main);
+             // Part way through, so the bar and the path line show.
+             s.editor.formFirmwareUpgrade->SetUpgradeProgress(120, 211);
+             s.editor.formFirmwareUpgrade->ShowPath("fast (8E1)");
+             return *s.editor.formFirmwareUpgrade;
+         }},
+        {"new-version",
+         [&s]() -> QWidget& {
+             s.main.ShowNewVersionNotice();
+             return *s.editor.formNewVersionMsg;
+         }},
+        {"question",
+         [&s]() -> QWidget& {
+             s.question = EditorMessageBox("Save Parameters to pedal?", BoxKind::Question, &s.main);
+             s.question->show();
+             return *s.question;
+         }},
+        {"message",
+         [&s]() -> QWidget& {
+             s.message = EditorMessageBox(
+                 "File saved successfully: " +
+                     (s.documents.filePath("KALVO/Corvid MK3/Preset/Bass Octave.txt"))
+                         .toStdString(),
+                 BoxKind::Information, &s.main);
+             s.message->show();
+             return *s.message;
+         }},
+        {"warning",
+         [&s]() -> QWidget& {
+             s.warning = EditorMessageBox("Select a tuning first", BoxKind::Warning, &s.main);
+             s.warning->show();
+             return *s.warning;
+         }},
+        {"error",
+         [&s]() -> QWidget& {
+             s.error = EditorMessageBox(
+                 "Error loading file: " +
+                     s.documents.filePath("KALVO/Corvid MK3/Preset/Empty.txt").toStdString() +
+                     ": the file is empty",
+                 BoxKind::Error, &s.main);
+             s.error->show();
+             return *s.error;
+         }},
+    };
+}
+
+// A sound a player might keep, so every read-out shows a value of its own, and a small library
+// in two banks with a tag, a star and a setlist, so its dock is not empty.
+void PrepareSound(EmulatedDriver& driver, const QDir& documents) {
+    driver.pedal.state.values = {
+        0x00500000, 0x00400000, 0x00600000, 0x00200000,          waveOnValue, 12, 4, 0x00300000,
+        1,          10,         0x00400000, pitchRatioTable[19], 0x00280000,  0,  1};
+    driver.pedal.state.tuning = 1;
+    const std::filesystem::path presets =
+        std::filesystem::path(documents.path().toStdString()) / "KALVO" / "Corvid MK3" / "Preset";
+    const std::vector<std::string> library = {"Bass/Deep Sub.txt",    "Bass/Growl.txt",
+                                              "Bass/Round Floor.txt", "Lead/Fuzz Octave.txt",
+                                              "Lead/Glass.txt",       "Clean Double.txt"};
+    for (std::size_t n = 0; n < library.size(); ++n) {
+        ParameterSet preset;
+        for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+            preset.Value(slot) = driver.pedal.state.values[slot];
+        }
+        preset.Value(slot::InputLevel) = 0x00100000u * static_cast<std::uint32_t>(n + 2);
+        preset.Value(slot::Dry) = 0x00080000u * static_cast<std::uint32_t>(n + 4);
+        std::string error;
+        std::filesystem::create_directories((presets / library[n]).parent_path());
+        WritePresetBytes(presets / library[n], BuildPresetText(preset), error);
+    }
+    {
+        PresetLibrary marks(presets);
+        marks.Refresh();
+        marks.Tag("Bass/Deep Sub.txt", {"dub", "warm"});
+        marks.Star("Lead/Glass.txt", true);
+        SetlistStore setlists(presets.parent_path() / "Setlists");
+        setlists.Create("Friday Set");
+        for (const char* preset : {"Clean Double.txt", "Bass/Growl.txt", "Lead/Fuzz Octave.txt"}) {
+            setlists.Add("Friday Set", preset);
+        }
+    }
+}
+
+// The looks named (all of them when none is), or nullopt when one is not a look (said why).
+std::optional<std::vector<int>> Looks(const QStringList& names) {
+    std::vector<int> looks;
+    for (const QString& look : names) {
+        bool number = false;
+        const int n = look.toInt(&number);
+        if (!number || !Look::StyleSheet(n)) {
+            std::cerr << "corvid-screenshots: no look " << look.toStdString() << '\n';
+            return std::nullopt;
+        }
+        looks.push_back(n);
+    }
+    if (looks.empty()) {
+        for (int n = 0; n < Look::styleCount; ++n) {
+            looks.push_back(n);
+        }
+    }
+    return looks;
+}
+
+// Every window in one look: a picture of each and the contact sheet of them all; 1 (said why)
+// when one fails.
+int PictureLook(int look, Scene& scene, const Windows& windows, const QDir& out, bool studioOnly) {
+    Editor& editor = scene.editor;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &scene.main) {
+            window->close();
+        }
+    }
+    scene.question.reset();
+    scene.message.reset();
+    scene.warning.reset();
+    scene.error.reset();
+    editor.session->preferences().ApplyLook(look);
+    Settle(300);
+    const QString folder = QString("look-%1").arg(look);
+    if (!out.mkpath(folder)) {
+        std::cerr << "corvid-screenshots: cannot make " << out.filePath(folder).toStdString()
+                  << '\n';
+        return 1;
+    }
+    std::vector<Shot> shots;
+    // Pictures the window, checks the picture and keeps it; false (said why) when it fails.
+    const auto take = [&](const QString& name, QWidget& window) {
+        if (!window.isVisible()) {
+            std::cerr << "corvid-screenshots: " << name.toStdString() << " did not open in look "
+                      << look << '\n';
+            return false;
+        }
+        std::variant<QPixmap, std::string> picture = Picture(window);
+        if (const auto* why = std::get_if<std::string>(&picture)) {
+            std::cerr << "corvid-screenshots: " << name.toStdString() << " in look " << look << ": "
+                      << *why << '\n';
+            return false;
+        }
+        shots.push_back({name, std::get<QPixmap>(picture)});
+        const QString file = out.filePath(folder + "/" + name + ".png");
+        if (!shots.back().picture.save(file)) {
+            std::cerr << "corvid-screenshots: cannot write " << file.toStdString() << '\n';
+            return false;
+        }
+        return true;
+    };
+    for (const auto& [name, open] : studioOnly ? decltype(windows){} : windows) {
+        if (!take(name, open())) {
+            return 1;
+        }
+    }
+    // Studio last, as a user meets it: one window on a laptop's screen, or filling a screen
+    // at twice the scale.
+    editor.SwitchLayout(Layout::Studio);
+    StudioWindow& studio = *editor.formStudio;
+    if (studioOnly) {
+        studio.setGeometry(studio.screen()->availableGeometry());
+        studio.showMaximized();
+    } else {
+        studio.resize(1366, 768);
+    }
+    if (!take("studio", studio)) {
+        return 1;
+    }
+    // The tools in their tabs: History and the console.
+    if (!studioOnly) {
+        for (const auto& [tab, name] : {std::pair{StudioWindow::kHistory, "studio-history"},
+                                        std::pair{StudioWindow::kConsole, "studio-console"}}) {
+            studio.tabs->setCurrentIndex(tab);
+            if (!take(name, studio)) {
+                return 1;
+            }
+        }
+        studio.tabs->setCurrentIndex(StudioWindow::kSound);
+    }
+    editor.SwitchLayout(Layout::Classic);
+    const QString sheet = out.filePath(folder + ".png");
+    if (!ContactSheet(look, shots).save(sheet)) {
+        std::cerr << "corvid-screenshots: cannot write " << sheet.toStdString() << '\n';
+        return 1;
+    }
+    std::cout << sheet.toStdString() << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -256,60 +525,17 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir out(arguments.front());
-    std::vector<int> looks;
-    for (const QString& look : arguments.mid(1)) {
-        bool number = false;
-        const int n = look.toInt(&number);
-        if (!number || !Look::StyleSheet(n)) {
-            std::cerr << "corvid-screenshots: no look " << look.toStdString() << '\n';
-            return 2;
-        }
-        looks.push_back(n);
-    }
-    if (looks.empty()) {
-        for (int n = 0; n < Look::styleCount; ++n) {
-            looks.push_back(n);
-        }
+    const std::optional<std::vector<int>> looks = Looks(arguments.mid(1));
+    if (!looks) {
+        return 2;
     }
 
     SetUpApplication();
     RealClock clock;
     UnattendedDialogs dialogs;
     EmulatedDriver driver(clock);
-    // A sound a player might keep, so every read-out shows a value of its own.
-    driver.pedal.state.values = {
-        0x00500000, 0x00400000, 0x00600000, 0x00200000,          waveOnValue, 12, 4, 0x00300000,
-        1,          10,         0x00400000, pitchRatioTable[19], 0x00280000,  0,  1};
-    driver.pedal.state.tuning = 1;
     const QDir documents(home + "/Documents");
-    // A small library in two banks with a tag, a star and a setlist, so its dock is not empty.
-    const std::filesystem::path presets =
-        std::filesystem::path(documents.path().toStdString()) / "KALVO" / "Corvid MK3" / "Preset";
-    const std::vector<std::string> library = {"Bass/Deep Sub.txt",    "Bass/Growl.txt",
-                                              "Bass/Round Floor.txt", "Lead/Fuzz Octave.txt",
-                                              "Lead/Glass.txt",       "Clean Double.txt"};
-    for (std::size_t n = 0; n < library.size(); ++n) {
-        ParameterSet preset;
-        for (std::size_t slot = 0; slot < parameterCount; ++slot) {
-            preset.Value(slot) = driver.pedal.state.values[slot];
-        }
-        preset.Value(slot::InputLevel) = 0x00100000u * static_cast<std::uint32_t>(n + 2);
-        preset.Value(slot::Dry) = 0x00080000u * static_cast<std::uint32_t>(n + 4);
-        std::string error;
-        std::filesystem::create_directories((presets / library[n]).parent_path());
-        WritePresetBytes(presets / library[n], BuildPresetText(preset), error);
-    }
-    {
-        PresetLibrary marks(presets);
-        marks.Refresh();
-        marks.Tag("Bass/Deep Sub.txt", {"dub", "warm"});
-        marks.Star("Lead/Glass.txt", true);
-        SetlistStore setlists(presets.parent_path() / "Setlists");
-        setlists.Create("Friday Set");
-        for (const char* preset : {"Clean Double.txt", "Bass/Growl.txt", "Lead/Fuzz Octave.txt"}) {
-            setlists.Add("Friday Set", preset);
-        }
-    }
+    PrepareSound(driver, documents);
     Editor editor({.driver = driver,
                    .clock = clock,
                    .dialogs = dialogs,
@@ -336,198 +562,13 @@ int main(int argc, char* argv[]) {
     console.edtBoost->setText("-6");
     QCursor::setPos(main.screen()->geometry().bottomRight());
 
-    std::unique_ptr<QMessageBox> question;
-    std::unique_ptr<QMessageBox> message;
-    std::unique_ptr<QMessageBox> warning;
-    std::unique_ptr<QMessageBox> error;
-    // How each window is opened, the way a user opens it where there is a way.
-    const std::vector<std::pair<QString, std::function<QWidget&()>>> windows = {
-        {"main", [&]() -> QWidget& { return main; }},
-        {"parameters",
-         [&]() -> QWidget& {
-             effects->setCurrentRow(0);
-             emit effects->itemClicked(effects->item(0));
-             return *editor.formFXsettings;
-         }},
-        {"note-cut",
-         [&]() -> QWidget& {
-             main.menuNoteCut->trigger();
-             return *editor.formNoteTrackingFilter;
-         }},
-        {"tuning-filters",
-         [&]() -> QWidget& {
-             main.menuTuningFilters->trigger();
-             // A tuning, so the open strings are marked and the key shows.
-             editor.formTuningFilters->cmbTuning->setCurrentIndex(1);
-             return *editor.formTuningFilters;
-         }},
-        {"history",
-         [&]() -> QWidget& {
-             main.menuHistory->trigger();
-             return *editor.formHistory;
-         }},
-        {"compare",
-         [&]() -> QWidget& {
-             main.menuCompare->trigger();
-             return *editor.formCompare;
-         }},
-        {"connection-doctor",
-         [&]() -> QWidget& {
-             main.menuConnectionDoctor->trigger();
-             return *editor.formConnectionDoctor;
-         }},
-        {"effect-page",
-         [&]() -> QWidget& {
-             main.btnGetFXInfo->click();
-             return *editor.formFXInfo;
-         }},
-        {"library",
-         [&]() -> QWidget& {
-             editor.menuPresetLibrary->trigger();
-             editor.formLibrary->Choose("Bass/Deep Sub.txt");
-             return *editor.formLibrary;
-         }},
-        {"gig-view",
-         [&]() -> QWidget& {
-             editor.formLibrary->StartGig();
-             return *editor.formLibrary->gigView;
-         }},
-        {"console",
-         [&]() -> QWidget& {
-             console.show();
-             return console;
-         }},
-        {"filter-response",
-         [&]() -> QWidget& {
-             console.cmbNotePicker->setCurrentIndex(5);
-             console.edtQ->setText("4");
-             console.edtBoost->setText("-6");
-             console.btnGetNoteFrequency->click();
-             return *console.formFilterResponse;
-         }},
-        {"firmware-upgrade",
-         [&]() -> QWidget& {
-             // Offered in the menu once the pedal is in its bootloader.
-             Editor::ShowBeside(*editor.formFirmwareUpgrade, main);
-             // Part way through, so the bar and the path line show.
-             editor.formFirmwareUpgrade->SetUpgradeProgress(120, 211);
-             editor.formFirmwareUpgrade->ShowPath("fast (8E1)");
-             return *editor.formFirmwareUpgrade;
-         }},
-        {"new-version",
-         [&]() -> QWidget& {
-             main.ShowNewVersionNotice();
-             return *editor.formNewVersionMsg;
-         }},
-        {"question",
-         [&]() -> QWidget& {
-             question = EditorMessageBox("Save Parameters to pedal?", BoxKind::Question, &main);
-             question->show();
-             return *question;
-         }},
-        {"message",
-         [&]() -> QWidget& {
-             message = EditorMessageBox(
-                 "File saved successfully: " +
-                     (documents.filePath("KALVO/Corvid MK3/Preset/Bass Octave.txt")).toStdString(),
-                 BoxKind::Information, &main);
-             message->show();
-             return *message;
-         }},
-        {"warning",
-         [&]() -> QWidget& {
-             warning = EditorMessageBox("Select a tuning first", BoxKind::Warning, &main);
-             warning->show();
-             return *warning;
-         }},
-        {"error",
-         [&]() -> QWidget& {
-             error = EditorMessageBox(
-                 "Error loading file: " +
-                     documents.filePath("KALVO/Corvid MK3/Preset/Empty.txt").toStdString() +
-                     ": the file is empty",
-                 BoxKind::Error, &main);
-             error->show();
-             return *error;
-         }},
-    };
+    Scene scene{editor, main, console, effects, documents};
+    const Windows windows = HowEachWindowOpens(scene);
 
-    for (const int look : looks) {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != &main) {
-                window->close();
-            }
-        }
-        question.reset();
-        message.reset();
-        warning.reset();
-        error.reset();
-        editor.session->ApplyLook(look);
-        Settle(300);
-        const QString folder = QString("look-%1").arg(look);
-        if (!out.mkpath(folder)) {
-            std::cerr << "corvid-screenshots: cannot make " << out.filePath(folder).toStdString()
-                      << '\n';
+    for (const int look : *looks) {
+        if (PictureLook(look, scene, windows, out, studioOnly) != 0) {
             return 1;
         }
-        std::vector<Shot> shots;
-        // Pictures the window, checks the picture and keeps it; false (said why) when it fails.
-        const auto take = [&](const QString& name, QWidget& window) {
-            if (!window.isVisible()) {
-                std::cerr << "corvid-screenshots: " << name.toStdString()
-                          << " did not open in look " << look << '\n';
-                return false;
-            }
-            std::variant<QPixmap, std::string> picture = Picture(window);
-            if (const auto* why = std::get_if<std::string>(&picture)) {
-                std::cerr << "corvid-screenshots: " << name.toStdString() << " in look " << look
-                          << ": " << *why << '\n';
-                return false;
-            }
-            shots.push_back({name, std::get<QPixmap>(picture)});
-            const QString file = out.filePath(folder + "/" + name + ".png");
-            if (!shots.back().picture.save(file)) {
-                std::cerr << "corvid-screenshots: cannot write " << file.toStdString() << '\n';
-                return false;
-            }
-            return true;
-        };
-        for (const auto& [name, open] : studioOnly ? decltype(windows){} : windows) {
-            if (!take(name, open())) {
-                return 1;
-            }
-        }
-        // Studio last, as a user meets it: one window on a laptop's screen, or filling a screen
-        // at twice the scale.
-        editor.SwitchLayout(Layout::Studio);
-        StudioWindow& studio = *editor.formStudio;
-        if (studioOnly) {
-            studio.setGeometry(studio.screen()->availableGeometry());
-            studio.showMaximized();
-        } else {
-            studio.resize(1366, 768);
-        }
-        if (!take("studio", studio)) {
-            return 1;
-        }
-        // The tools in their tabs: History and the console.
-        if (!studioOnly) {
-            for (const auto& [tab, name] : {std::pair{StudioWindow::kHistory, "studio-history"},
-                                            std::pair{StudioWindow::kConsole, "studio-console"}}) {
-                studio.tabs->setCurrentIndex(tab);
-                if (!take(name, studio)) {
-                    return 1;
-                }
-            }
-            studio.tabs->setCurrentIndex(StudioWindow::kSound);
-        }
-        editor.SwitchLayout(Layout::Classic);
-        const QString sheet = out.filePath(folder + ".png");
-        if (!ContactSheet(look, shots).save(sheet)) {
-            std::cerr << "corvid-screenshots: cannot write " << sheet.toStdString() << '\n';
-            return 1;
-        }
-        std::cout << sheet.toStdString() << '\n';
     }
     return 0;
 }

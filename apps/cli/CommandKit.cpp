@@ -209,15 +209,16 @@ std::optional<Outcome> ReadBackup(Context& context, FileArguments& args) {
     }
     args.backup = std::move(*backup);
     Session& session = context.session();
-    if (session.Algorithms().empty()) {
+    if (session.parameters().Algorithms().empty()) {
         return Failed();
     }
-    session.SelectAlgorithm(session.Algorithms().front());
+    session.parameters().SelectAlgorithm(session.parameters().Algorithms().front());
     return std::nullopt;
 }
 
 Outcome Restore(Context& context, FileArguments& args) {
     const bool restored = context.session()
+                              .backups()
                               .Restore(args.backup, args.file,
                                        [&context](std::size_t done, std::size_t total) {
                                            context.ShowSteps(done, total);
@@ -233,6 +234,13 @@ Outcome Restore(Context& context, FileArguments& args) {
 // Today's date as the sheet's header shows it.
 std::string Today() {
     return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
+std::function<void(Grammar&, CLI::App&, TuningArguments&)>
+TuningWord(bool required, const char* text, std::vector<std::string> offered) {
+    return [required, text, offered](Grammar& g, CLI::App& sub, TuningArguments& a) {
+        g.Word(sub, "TUNING", a.text, text, required, {offered});
+    };
 }
 
 } // namespace corvid::cli

@@ -233,6 +233,10 @@ QJsonObject FootswitchJson(std::uint8_t mode);
 
 QJsonArray Strings(const std::vector<std::string>& lines);
 
+// The TUNING word of set-tuning and tuning-filters.
+std::function<void(Grammar&, CLI::App&, TuningArguments&)>
+TuningWord(bool required, const char* text, std::vector<std::string> offered);
+
 // The parameters by slot with what each takes, for set --help.
 std::string ParameterList();
 
@@ -246,34 +250,5 @@ Outcome Restore(Context& context, FileArguments& args);
 
 // Today's date as the sheet's header shows it.
 std::string Today();
-
-// The commands, one a file in commands/, in the order of corvid-cli --help.
-Command ListCommand();
-Command DoctorCommand();
-Command InfoCommand();
-Command UploadCommand();
-Command SetCommand();
-Command StoreCommand();
-Command AssignCommand();
-Command FootswitchCommand();
-Command TuningUploadCommand();
-Command SetTuningCommand();
-Command NoteCutCommand();
-Command TuningFiltersCommand();
-Command MidiChannelCommand();
-Command PresetCommand();
-Command FlashCommand();
-Command VersionCommand();
-Command EepromCommand();
-Command CoefficientsCommand();
-Command BackupCommand();
-Command RestoreCommand();
-Command ReportCommand();
-Command SendCommand();
-Command HistoryCommand();
-Command SetlistCommand();
-Command LibraryCommand();
-Command DiffCommand();
-Command CompletionCommand();
 
 } // namespace corvid::cli

@@ -15,6 +15,36 @@ Outcome Failed(std::string error, int status) {
     return Outcome{.status = status, .json = {}, .text = {}, .error = std::move(error)};
 }
 
+// The commands, each defined in its file of commands/ (list.cpp, set-tuning.cpp ...), in the
+// order corvid-cli --help lists them.
+Command ListCommand();
+Command DoctorCommand();
+Command InfoCommand();
+Command UploadCommand();
+Command SetCommand();
+Command StoreCommand();
+Command AssignCommand();
+Command FootswitchCommand();
+Command TuningUploadCommand();
+Command SetTuningCommand();
+Command NoteCutCommand();
+Command TuningFiltersCommand();
+Command MidiChannelCommand();
+Command PresetCommand();
+Command FlashCommand();
+Command VersionCommand();
+Command EepromCommand();
+Command CoefficientsCommand();
+Command BackupCommand();
+Command RestoreCommand();
+Command ReportCommand();
+Command SendCommand();
+Command HistoryCommand();
+Command SetlistCommand();
+Command LibraryCommand();
+Command DiffCommand();
+Command CompletionCommand();
+
 const std::vector<Command>& Table() {
     static const std::vector<Command> table = {
         ListCommand(),         DoctorCommand(),       InfoCommand(),       UploadCommand(),

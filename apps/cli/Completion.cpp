@@ -60,8 +60,8 @@ std::vector<Level> Levels(const CLI::App& app) {
     return levels;
 }
 
-std::string Bash(const Grammar& g) {
-    const std::vector<Level> levels = Levels(g.app);
+// Every name of an option that takes a value, each once, sorted.
+std::vector<std::string> ValuedNames(const std::vector<Level>& levels) {
     std::vector<std::string> valued;
     for (const Level& level : levels) {
         for (const CLI::Option* option : level.options) {
@@ -74,6 +74,41 @@ std::string Bash(const Grammar& g) {
     }
     std::sort(valued.begin(), valued.end());
     valued.erase(std::unique(valued.begin(), valued.end()), valued.end());
+    return valued;
+}
+
+// bash's cases of what each command's words offer, by "key:position".
+std::string BashWordCases(const Grammar& g, const std::vector<Level>& levels) {
+    std::string out;
+    for (const Level& level : levels) {
+        std::vector<std::string> verbs;
+        for (const CLI::App* verb : level.verbs) {
+            verbs.push_back(verb->get_name());
+        }
+        if (!verbs.empty()) {
+            out += "    \"" + level.key + ":0\") words=\"" + Joined(verbs) + "\" ;;\n";
+            continue;
+        }
+        for (std::size_t at = 0; at < level.words.size(); ++at) {
+            const Offer& offer =
+                g.offers.count(level.words[at]) ? g.offers.at(level.words[at]) : Offer{};
+            if (offer.words.empty() && !offer.files && offer.names.empty()) {
+                continue;
+            }
+            // A word taken many times ("note-cut A2 B2") is offered at every place after.
+            const std::string place =
+                level.words[at]->get_expected_max() > 1 ? "\"*" : std::to_string(at) + "\"";
+            out += "    \"" + level.key + ":" + place + ") words=\"" + Joined(offer.words) + "\"" +
+                   (offer.files ? " files=1" : "") +
+                   (offer.names.empty() ? "" : " names=" + offer.names) + " ;;\n";
+        }
+    }
+    return out;
+}
+
+std::string Bash(const Grammar& g) {
+    const std::vector<Level> levels = Levels(g.app);
+    const std::vector<std::string> valued = ValuedNames(levels);
     std::string out =
         "# bash completion for corvid-cli (corvid-cli completion bash)   -*- shell-script -*-\n\n"
         "# The library's names of a kind (presets, banks, tags, setlists), one a line.\n"
@@ -150,29 +185,7 @@ std::string Bash(const Grammar& g) {
            "        return\n"
            "    fi\n"
            "    case \"$key:$position\" in\n";
-    for (const Level& level : levels) {
-        std::vector<std::string> verbs;
-        for (const CLI::App* verb : level.verbs) {
-            verbs.push_back(verb->get_name());
-        }
-        if (!verbs.empty()) {
-            out += "    \"" + level.key + ":0\") words=\"" + Joined(verbs) + "\" ;;\n";
-            continue;
-        }
-        for (std::size_t at = 0; at < level.words.size(); ++at) {
-            const Offer& offer =
-                g.offers.count(level.words[at]) ? g.offers.at(level.words[at]) : Offer{};
-            if (offer.words.empty() && !offer.files && offer.names.empty()) {
-                continue;
-            }
-            // A word taken many times ("note-cut A2 B2") is offered at every place after.
-            const std::string place =
-                level.words[at]->get_expected_max() > 1 ? "\"*" : std::to_string(at) + "\"";
-            out += "    \"" + level.key + ":" + place + ") words=\"" + Joined(offer.words) + "\"" +
-                   (offer.files ? " files=1" : "") +
-                   (offer.names.empty() ? "" : " names=" + offer.names) + " ;;\n";
-        }
-    }
+    out += BashWordCases(g, levels);
     out += "    esac\n"
            "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
            "    [ -n \"$files\" ] && COMPREPLY+=($(compgen -f -- \"$cur\"))\n"

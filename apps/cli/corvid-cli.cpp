@@ -212,19 +212,19 @@ public:
     Session& session() override { return session_; }
     bool Json() const override { return json_; }
     bool Open(bool upgradeMode, bool pacedOnly) override {
-        if (!session_.link().deviceFound) {
+        if (!session_.link().Status().deviceFound) {
             ErrorLine("No device found", json_);
             ErrorLine("`corvid-cli doctor` says why; --emulator tries the command without a pedal",
                       json_);
             return false;
         }
-        return session_.Connect(upgradeMode, pacedOnly).done;
+        return session_.link().Connect(upgradeMode, pacedOnly).done;
     }
     // The addresses come from the algorithm; what is assigned and the tuning from the pedal.
     bool OpenAndRead() override {
-        return !session_.Algorithms().empty() &&
-               session_.SelectAlgorithm(session_.Algorithms().front()) && Open(false, false) &&
-               session_.ReadPedalState();
+        return !session_.parameters().Algorithms().empty() &&
+               session_.parameters().SelectAlgorithm(session_.parameters().Algorithms().front()) &&
+               Open(false, false) && session_.parameters().ReadPedalState();
     }
     bool Ask(const std::string& question) override { return dialogs_.Ask(question); }
     bool OnTerminal() const override { return isatty(STDIN_FILENO) != 0; }
@@ -307,11 +307,11 @@ int Cli::Run(cli::Bound& command) {
             ErrorLine(text, true);
         }
     }
-    if (status != kDone && session_.link().waitsInBootloader) {
+    if (status != kDone && session_.link().Status().waitsInBootloader) {
         ErrorLine("`" + Invocation() + " flash " + FirmwareUpgrade::firmwareImages.back() +
                       "` (or flash FILE) will take it",
                   json_);
-    } else if (status != kDone && session_.link().unanswered) {
+    } else if (status != kDone && session_.link().Status().unanswered) {
         ErrorLine("`" + Invocation() + " doctor` says why", json_);
     }
     return status;

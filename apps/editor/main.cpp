@@ -24,6 +24,30 @@
 #include <memory>
 #include <optional>
 
+namespace {
+
+// The emulated pedal (in its bootloader, at the line's speed so an upgrade takes as long as on a
+// pedal), or the serial ports with those named on the command line.
+std::unique_ptr<corvid::FtdiDriver> MakeDriver(corvid::Clock& clock, bool emulator,
+                                               bool inBootloader, const QStringList& ports) {
+    if (emulator) {
+        auto emulated = std::make_unique<corvid::EmulatedDriver>(clock);
+        emulated->pedal.state.inBootloader = inBootloader;
+        emulated->pedal.keepRecords = false;
+        if (inBootloader) {
+            emulated->Pace(115200);
+        }
+        return emulated;
+    }
+    std::vector<std::string> extraPorts;
+    for (const QString& path : ports) {
+        extraPorts.push_back(path.toStdString());
+    }
+    return std::make_unique<corvid::SerialPortDriver>(clock, std::move(extraPorts));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     // The command line is read before the window toolkit starts, so --help and --version work
     // without a display.
@@ -107,23 +131,8 @@ int main(int argc, char* argv[]) {
 
     corvid::RealClock clock;
     corvid::QtDialogs dialogs;
-    std::unique_ptr<corvid::FtdiDriver> driver;
-    if (parser.isSet(emulator)) {
-        auto emulated = std::make_unique<corvid::EmulatedDriver>(clock);
-        emulated->pedal.state.inBootloader = inBootloader;
-        emulated->pedal.keepRecords = false;
-        // At the line's speed, so an upgrade takes as long as on a pedal.
-        if (inBootloader) {
-            emulated->Pace(115200);
-        }
-        driver = std::move(emulated);
-    } else {
-        std::vector<std::string> extraPorts;
-        for (const QString& path : parser.values(port)) {
-            extraPorts.push_back(path.toStdString());
-        }
-        driver = std::make_unique<corvid::SerialPortDriver>(clock, std::move(extraPorts));
-    }
+    const std::unique_ptr<corvid::FtdiDriver> driver =
+        MakeDriver(clock, parser.isSet(emulator), inBootloader, parser.values(port));
     const std::string documents =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 

@@ -125,19 +125,25 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+// What the command line asks of the emulated pedal.
+struct Options {
     long baud = 115200;
     bool bootloader = false;
     long nackAtWrite = -1;
     long productId = 0x0410;
+    corvid::EmulatedPedal::State::AfterGo afterGo = corvid::EmulatedPedal::State::AfterGo::Runs;
+    bool lenient = false;
+    const char* dumpFlash = nullptr;
+};
+
+// Reads the command line into `options`; the exit status when the program ends here (help,
+// the version, a usage error).
+std::optional<int> ReadOptions(int argc, char* argv[], Options& options) {
     using AfterGo = corvid::EmulatedPedal::State::AfterGo;
-    AfterGo afterGo = AfterGo::Runs;
     const std::map<std::string, AfterGo> afterGoWords = {
         {"runs", AfterGo::Runs},
         {"old", AfterGo::KeepsOldVersion},
         {"bootloader", AfterGo::StaysInBootloader}};
-    bool lenient = false;
-    const char* dumpFlash = nullptr;
     // One line and where to look for an option that is not right, as the other programs say it.
     const auto refuse = [](const std::string& problem) {
         std::fprintf(stderr, "corvid-pedal-emulator: %s\nsee corvid-pedal-emulator --help\n",
@@ -164,11 +170,11 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (option == "--bootloader") {
-            bootloader = true;
+            options.bootloader = true;
             continue;
         }
         if (option == "--lenient-framing") {
-            lenient = true;
+            options.lenient = true;
             continue;
         }
         const bool valued = option == "--pace" || option == "--nack-write" ||
@@ -182,33 +188,41 @@ int main(int argc, char* argv[]) {
         }
         const char* value = argv[++i];
         if (option == "--dump-flash") {
-            dumpFlash = value;
+            options.dumpFlash = value;
         } else if (option == "--after-go") {
             if (!afterGoWords.contains(value)) {
                 return refuse("--after-go takes runs, old or bootloader: " + std::string(value));
             }
-            afterGo = afterGoWords.at(value);
+            options.afterGo = afterGoWords.at(value);
         } else if (option == "--pace") {
             const std::optional<long> given = number(value, 10, 0, 100000000);
             if (!given) {
                 return refuse("--pace takes bit/s, a whole number from 0: " + std::string(value));
             }
-            baud = *given;
+            options.baud = *given;
         } else if (option == "--nack-write") {
             const std::optional<long> given = number(value, 10, 0, 1000000);
             if (!given) {
                 return refuse("--nack-write takes a block number from 0: " + std::string(value));
             }
-            nackAtWrite = *given;
+            options.nackAtWrite = *given;
         } else {
             const std::optional<long> given = number(value, 16, 0, 0xFFFF);
             if (!given) {
                 return refuse("--product-id takes up to four hex digits: " + std::string(value));
             }
-            productId = *given;
+            options.productId = *given;
         }
     }
 
+    return std::nullopt;
+}
+
+int main(int argc, char* argv[]) {
+    Options options;
+    if (const std::optional<int> status = ReadOptions(argc, argv, options)) {
+        return *status;
+    }
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
         std::perror("corvid-pedal-emulator: pseudo-terminal");
@@ -232,14 +246,14 @@ int main(int argc, char* argv[]) {
     std::fflush(stdout);
 
     corvid::EmulatedPedal pedal;
-    pedal.state.inBootloader = bootloader;
-    pedal.state.nackAtWrite = static_cast<int>(nackAtWrite);
-    pedal.state.productId = static_cast<std::uint16_t>(productId);
-    pedal.state.afterGo = afterGo;
-    pedal.state.strictFraming = !lenient;
+    pedal.state.inBootloader = options.bootloader;
+    pedal.state.nackAtWrite = static_cast<int>(options.nackAtWrite);
+    pedal.state.productId = static_cast<std::uint16_t>(options.productId);
+    pedal.state.afterGo = options.afterGo;
+    pedal.state.strictFraming = !options.lenient;
     pedal.keepRecords = false;
-    PacedLine toPedal(baud);
-    PacedLine toHost(baud);
+    PacedLine toPedal(options.baud);
+    PacedLine toHost(options.baud);
     std::uint8_t buffer[4096];
     std::vector<bool> gapless;
     while (stopRequested == 0) {
@@ -272,8 +286,8 @@ int main(int argc, char* argv[]) {
     }
     close(slave);
     close(master);
-    if (dumpFlash != nullptr) {
-        std::FILE* out = std::fopen(dumpFlash, "wb");
+    if (options.dumpFlash != nullptr) {
+        std::FILE* out = std::fopen(options.dumpFlash, "wb");
         const bool written =
             out != nullptr && std::fwrite(pedal.state.flash.data(), 1, pedal.state.flash.size(),
                                           out) == pedal.state.flash.size();

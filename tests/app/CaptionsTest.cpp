@@ -215,11 +215,11 @@ TEST(Captions, EveryCaptionFitsAndNoControlsOverlapInEveryLook) {
         window->show();
     }
     for (int n = 0; n < Look::styleCount; ++n) {
-        ASSERT_TRUE(t.core().ApplyLook(n));
+        ASSERT_TRUE(t.core().preferences().ApplyLook(n));
         EXPECT_EQ(ClippedCaptions(*t.editor), std::vector<std::string>{}) << "look " << n;
         EXPECT_EQ(OverlappingControls(*t.editor), std::vector<std::string>{}) << "look " << n;
     }
-    t.core().ApplyLook(0);
+    t.core().preferences().ApplyLook(0);
 }
 
 // A caption that cannot fit its button at its size is drawn smaller until it does, and no
@@ -297,7 +297,7 @@ TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
     StudioWindow& studio = *t.editor->formStudio;
     std::vector<std::string> problems;
     for (int look = 0; look < Look::styleCount; ++look) {
-        t.core().ApplyLook(look);
+        t.core().preferences().ApplyLook(look);
         for (const QSize size : {QSize(1024, 640), QSize(960, 540), QSize(1920, 1080)}) {
             studio.resize(size);
             for (int tab = 0; tab < studio.tabs->count(); ++tab) {

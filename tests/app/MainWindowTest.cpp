@@ -1,11 +1,11 @@
 #include "app/TformConnectionDoctor.h"
 #include "app/TformPrint.h"
-#include "session/LogFiles.h"
 #include "devtools/TformFilterResponse.h"
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
 #include "presets/TformCompare.h"
 #include "presets/TformHistory.h"
+#include "session/LogFiles.h"
 #include "support/Fixtures.h"
 #include "tunings/TformNoteTrackingFilter.h"
 #include "tunings/TformTuningFilters.h"
@@ -188,7 +188,7 @@ TEST(Connect, OpensConfiguresAndLogs) {
     EXPECT_FALSE(m.menuConnect->isEnabled());
     EXPECT_FALSE(m.chkFirmwareUpgradeMode->isEnabled());
     EXPECT_FALSE(m.btnAssign->isEnabled());
-    EXPECT_TRUE(t.core().link().connectedOnce);
+    EXPECT_TRUE(t.core().link().Status().connectedOnce);
     EXPECT_TRUE(t.dialogs.messages.empty());
 }
 
@@ -206,7 +206,7 @@ TEST(Connect, DisconnectAndReconnectLeaveTwoBlanks) {
     EXPECT_FALSE(m.btnRequest->isEnabled());
     t.Connect();
     EXPECT_EQ(Text(m.lblDeviceName), "Corvid MK3  connected");
-    EXPECT_TRUE(t.core().link().connectedOnce);
+    EXPECT_TRUE(t.core().link().Status().connectedOnce);
 }
 
 TEST(Connect, FailedOpenChangesNothing) {
@@ -217,7 +217,7 @@ TEST(Connect, FailedOpenChangesNothing) {
     EXPECT_EQ(Text(t.main().lblDeviceName), "Corvid MK3");
     EXPECT_TRUE(t.main().menuConnect->isEnabled());
     EXPECT_FALSE(t.main().btnRequest->isEnabled());
-    EXPECT_FALSE(t.core().link().connectedOnce);
+    EXPECT_FALSE(t.core().link().Status().connectedOnce);
     EXPECT_EQ(t.LogLines(), Lines{"serial number: " + EmulatedDriver::kSerialNumber});
 }
 
@@ -411,9 +411,9 @@ TEST(HistoryWindow, ListsTheKeptStatesAndRestoresOne) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->text(), TformHistory::kNothingKept);
     EXPECT_TRUE(empty->isVisible());
-    ASSERT_TRUE(t.core().ReadPedalState());
-    ASSERT_TRUE(t.core().Store());
-    ASSERT_TRUE(t.core().SetFootswitch(false, false));
+    ASSERT_TRUE(t.core().parameters().ReadPedalState());
+    ASSERT_TRUE(t.core().parameters().Store());
+    ASSERT_TRUE(t.core().parameters().SetFootswitch(false, false));
     t.main().menuHistory->trigger();
     TformHistory& window = *t.editor->formHistory;
     EXPECT_TRUE(window.isVisible());
@@ -447,7 +447,7 @@ TEST(CompareWindow, ShowsThreeSourcesAndLoadsOne) {
     EXPECT_TRUE(t.editor->formCompare->lblNothing->isVisible());
     EXPECT_EQ(t.editor->formCompare->lblNothing->text(), TformCompare::kNothingToCompare);
     t.Connect();
-    ASSERT_TRUE(t.core().ReadPedalState());
+    ASSERT_TRUE(t.core().parameters().ReadPedalState());
     // The pedal's Input Level moves behind the editor's back (its own controls, say).
     t.pedal().state.values[slot::InputLevel] = 512u << 13;
     QTemporaryDir folder;

@@ -86,29 +86,33 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
         source.pedal().state.footswitchMode = 2;
         source.pedal().state.tuning = 3;
         source.Connect();
-        ASSERT_TRUE(source.session.BackUp(backup));
+        ASSERT_TRUE(source.session.backups().BackUp(backup));
     }
     const std::vector<Operation> operations = {
         {"Request", [](TestEditor& t) { t.main().btnRequest->click(); },
-         [](Session& s) { return s.ReadPedalState(); },
+         [](Session& s) { return s.parameters().ReadPedalState(); },
          [](TestEditor& t) { Studio(t).requestButton->click(); }},
         {"dial / set",
          [](TestEditor& t) { t.editor->formFXsettings->dialClipWave->setAngle(-100); },
-         [](Session& s) { return s.SetParameter(slot::WaveClip, DialAngleToValue(-135)); },
+         [](Session& s) {
+             return s.parameters().SetParameter(slot::WaveClip, DialAngleToValue(-135));
+         },
          [](TestEditor& t) { Panel(t).dials[slot::WaveClip]->setAngle(-100); }},
         {"pitch / set",
          [](TestEditor& t) { t.editor->formFXsettings->cmbVariableWavePitch->setCurrentIndex(24); },
-         [](Session& s) { return s.SetParameter(slot::HarmonicPitch, pitchRatioTable[24]); },
+         [](Session& s) {
+             return s.parameters().SetParameter(slot::HarmonicPitch, pitchRatioTable[24]);
+         },
          [](TestEditor& t) { Panel(t).pitchList->setCurrentIndex(24); }},
         {"store", [](TestEditor& t) { t.main().btnSaveParameters->click(); },
-         [](Session& s) { return s.Store(); },
+         [](Session& s) { return s.parameters().Store(); },
          [](TestEditor& t) { Studio(t).storeButton->click(); }},
         {"assign Control I",
          [](TestEditor& t) {
              t.editor->formFXsettings->assignLists[0]->setCurrentIndex(3);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(0, 3); },
+         [](Session& s) { return s.parameters().AssignControl(0, 3); },
          [](TestEditor& t) {
              Panel(t).assignLists[0]->setCurrentIndex(3);
              Studio(t).assignButton->click();
@@ -118,7 +122,7 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
              t.editor->formFXsettings->assignLists[1]->setCurrentIndex(2);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(1, 2); },
+         [](Session& s) { return s.parameters().AssignControl(1, 2); },
          [](TestEditor& t) {
              Panel(t).assignLists[1]->setCurrentIndex(2);
              Studio(t).assignButton->click();
@@ -128,7 +132,7 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
              t.editor->formFXsettings->assignLists[2]->setCurrentIndex(1);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(2, 1); },
+         [](Session& s) { return s.parameters().AssignControl(2, 1); },
          [](TestEditor& t) {
              Panel(t).assignLists[2]->setCurrentIndex(1);
              Studio(t).assignButton->click();
@@ -138,7 +142,7 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
              t.editor->formFXsettings->assignLists[3]->setCurrentIndex(2);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(3, 2); },
+         [](Session& s) { return s.parameters().AssignControl(3, 2); },
          [](TestEditor& t) {
              Panel(t).assignLists[3]->setCurrentIndex(2);
              Studio(t).assignButton->click();
@@ -148,7 +152,7 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
              t.editor->formFXsettings->assignLists[4]->setCurrentIndex(2);
              t.main().btnAssign->click();
          },
-         [](Session& s) { return s.AssignControl(remoteControl, 2); },
+         [](Session& s) { return s.parameters().AssignControl(remoteControl, 2); },
          [](TestEditor& t) {
              Panel(t).assignLists[4]->setCurrentIndex(2);
              Studio(t).assignButton->click();
@@ -159,20 +163,20 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
              t.editor->formFXsettings->chkChangePresetLongPress->setChecked(true);
              t.main().btnSetFootswitchMode->click();
          },
-         [](Session& s) { return s.SetFootswitch(false, false); },
+         [](Session& s) { return s.parameters().SetFootswitch(false, false); },
          [](TestEditor& t) {
              Panel(t).shortPressPreset->setChecked(true);
              Panel(t).longPressPreset->setChecked(true);
              Studio(t).footswitchButton->click();
          }},
         {"tuning upload", [](TestEditor& t) { t.main().menuUploadTuningsData->trigger(); },
-         [](Session& s) { return Ending(s.UploadTuningData()); }},
+         [](Session& s) { return Ending(s.tunings().UploadTuningData()); }},
         {"set tuning",
          [](TestEditor& t) {
              t.editor->formFXsettings->cmbGuitarTuning->setCurrentIndex(1);
              t.main().btnSetTuning->click();
          },
-         [](Session& s) { return s.SetTuning(1); },
+         [](Session& s) { return s.tunings().SetTuning(1); },
          [](TestEditor& t) {
              Panel(t).tuningList->setCurrentIndex(1);
              Studio(t).tuningButton->click();
@@ -187,22 +191,22 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
          [](Session& s) {
              NoteCut::Choice chosen{};
              chosen[0] = chosen[7] = true;
-             return s.SaveNoteCut(chosen);
+             return s.tunings().SaveNoteCut(chosen);
          }},
         {"MIDI channel", [](TestEditor& t) { t.main().midiChannelItems[10]->trigger(); },
-         [](Session& s) { return s.SetMidiChannel("10"); }},
+         [](Session& s) { return s.tunings().SetMidiChannel("10"); }},
         {"preset load",
          [&](TestEditor& t) {
              t.dialogs.fileNames.push_back(preset);
              t.main().menuLoadPreset->trigger();
          },
-         [&](Session& s) { return Ending(s.LoadPresetValues(InRangeValues(1))); }},
+         [&](Session& s) { return Ending(s.presets().LoadPresetValues(InRangeValues(1))); }},
         {"restore",
          [&](TestEditor& t) {
              t.dialogs.fileNames.push_back(backup);
              t.main().menuRestorePedal->trigger();
          },
-         [&](Session& s) { return s.Restore(backup); }},
+         [&](Session& s) { return s.backups().Restore(backup); }},
         {"EEPROM read",
          [](TestEditor& t) {
              TformPrint& console = t.console();
@@ -210,7 +214,7 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
              console.edtEndAddress->setText("47");
              console.btnReadEEPROM->click();
          },
-         [](Session& s) { return Ending(s.ReadEeprom("16", "47")); }},
+         [](Session& s) { return Ending(s.tools().ReadEeprom("16", "47")); }},
     };
     for (const Operation& operation : operations) {
         for (const bool studio : {false, true}) {
@@ -233,7 +237,7 @@ TEST(Parity, TheWindowsAndTheCommandLineSendTheSameBytes) {
             CoreSession cli;
             Configure(cli.pedal().state);
             cli.Connect();
-            ASSERT_TRUE(cli.session.ReadPedalState());
+            ASSERT_TRUE(cli.session.parameters().ReadPedalState());
 
             window.pedal().ClearRecords();
             cli.pedal().ClearRecords();

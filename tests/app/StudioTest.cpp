@@ -251,9 +251,9 @@ TEST(Studio, ATypedReadoutWritesOnceOrIsRefusedWithTheRange) {
     EXPECT_EQ(readout->text(), "level 0/1023");
     EXPECT_TRUE(t.pedal().ReceivedBytes().empty());
     // Two writes, two steps: the first undo takes the last back.
-    ASSERT_TRUE(t.core().Undo());
+    ASSERT_TRUE(t.core().parameters().Undo());
     EXPECT_EQ(readout->text(), "level 1023/1023");
-    ASSERT_TRUE(t.core().Undo());
+    ASSERT_TRUE(t.core().parameters().Undo());
     EXPECT_EQ(readout->text(), before);
 }
 

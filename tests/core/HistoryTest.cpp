@@ -19,26 +19,26 @@ struct HistoryTest : ::testing::Test, CoreSession {
         s.tuning = 1;
         Connect();
     }
-    std::vector<HistoryEntry> Entries() const { return session.History().Entries(); }
+    std::vector<HistoryEntry> Entries() { return session.backups().History().Entries(); }
 };
 
 // Before each operation that overwrites what the pedal stores, the state last read is kept,
 // named by the operation; its file is a backup of what the pedal held then.
 TEST_F(HistoryTest, EachOverwritingOperationKeepsThePedalAsLastRead) {
     PedalBackup saved;
-    ASSERT_TRUE(session.ReadPedalState());
-    const Result<std::string> read = session.BackUpText();
+    ASSERT_TRUE(session.parameters().ReadPedalState());
+    const Result<std::string> read = session.backups().BackUpText();
     ASSERT_TRUE(read);
     const std::string& text = read.value;
     std::string reason;
     const std::optional<PedalBackup> backup = ParseBackup(text, reason);
     ASSERT_TRUE(backup) << reason;
     const std::vector<std::pair<std::string, std::function<Result<>()>>> operations = {
-        {"Save Parameters", [&] { return session.Store(); }},
-        {"Assign", [&] { return session.AssignControl(0, 1); }},
-        {"Set Footswitch Mode", [&] { return session.SetFootswitch(false, true); }},
-        {"Set Tuning", [&] { return session.SetTuning(0); }},
-        {"Restore", [&] { return session.Restore(*backup, "backup"); }},
+        {"Save Parameters", [&] { return session.parameters().Store(); }},
+        {"Assign", [&] { return session.parameters().AssignControl(0, 1); }},
+        {"Set Footswitch Mode", [&] { return session.parameters().SetFootswitch(false, true); }},
+        {"Set Tuning", [&] { return session.tunings().SetTuning(0); }},
+        {"Restore", [&] { return session.backups().Restore(*backup, "backup"); }},
     };
     for (const auto& [operation, run] : operations) {
         ASSERT_TRUE(run()) << operation;
@@ -53,9 +53,10 @@ TEST_F(HistoryTest, EachOverwritingOperationKeepsThePedalAsLastRead) {
     }
     // Nothing was read between the first four; the restore read the pedal again, with the
     // assignment and the footswitch changed.
-    EXPECT_EQ(session.History().Changes(3, session.state().parameters), std::vector<std::string>{});
+    EXPECT_EQ(session.backups().History().Changes(3, session.state().parameters),
+              std::vector<std::string>{});
     const std::vector<std::string> changed =
-        session.History().Changes(4, session.state().parameters);
+        session.backups().History().Changes(4, session.state().parameters);
     // In the controls' terms, as a player reads them.
     EXPECT_EQ(changed, (std::vector<std::string>{
                            "Footswitch mode: before short press Bypass / long press Change "
@@ -64,25 +65,25 @@ TEST_F(HistoryTest, EachOverwritingOperationKeepsThePedalAsLastRead) {
                            "Control I: before Not Assigned, now Input Level"}));
 
     // An entry restores through the restore path.
-    ASSERT_TRUE(session.SetParameter(slot::Dry, 0x00400000));
-    ASSERT_TRUE(session.Restore(entries.front().file));
+    ASSERT_TRUE(session.parameters().SetParameter(slot::Dry, 0x00400000));
+    ASSERT_TRUE(session.backups().Restore(entries.front().file));
     EXPECT_EQ(pedal().state.values[slot::Dry], backup->device.values[slot::Dry]);
 }
 
 // An operation that leaves the pedal as it was keeps nothing (the log says so): the history
 // holds changes only.
 TEST_F(HistoryTest, AnOperationThatChangesNothingKeepsNothing) {
-    ASSERT_TRUE(session.ReadPedalState());
-    const Result<std::string> read = session.BackUpText();
+    ASSERT_TRUE(session.parameters().ReadPedalState());
+    const Result<std::string> read = session.backups().BackUpText();
     ASSERT_TRUE(read);
     std::string reason;
     const std::optional<PedalBackup> backup = ParseBackup(read.value, reason);
     ASSERT_TRUE(backup) << reason;
     const std::vector<std::pair<std::string, std::function<Result<>()>>> operations = {
-        {"Assign", [&] { return session.AssignControl(0, 0); }},
-        {"Set Footswitch Mode", [&] { return session.SetFootswitch(true, false); }},
-        {"Set Tuning", [&] { return session.SetTuning(1); }},
-        {"Restore", [&] { return session.Restore(*backup, "backup"); }},
+        {"Assign", [&] { return session.parameters().AssignControl(0, 0); }},
+        {"Set Footswitch Mode", [&] { return session.parameters().SetFootswitch(true, false); }},
+        {"Set Tuning", [&] { return session.tunings().SetTuning(1); }},
+        {"Restore", [&] { return session.backups().Restore(*backup, "backup"); }},
     };
     for (const auto& [operation, run] : operations) {
         ASSERT_TRUE(run()) << operation;
@@ -92,16 +93,16 @@ TEST_F(HistoryTest, AnOperationThatChangesNothingKeepsNothing) {
             << operation;
     }
     EXPECT_TRUE(Entries().empty());
-    ASSERT_TRUE(session.SetTuning(0));
+    ASSERT_TRUE(session.tunings().SetTuning(0));
     EXPECT_EQ(Entries().size(), 1u);
 }
 
 // Without a read in this connection there is nothing to keep: the log says so.
 TEST_F(HistoryTest, NothingIsKeptWhenNothingWasRead) {
-    ASSERT_TRUE(session.ReadPedalState());
-    session.Disconnect();
-    ASSERT_TRUE(session.Connect());
-    ASSERT_TRUE(session.Store());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
+    session.link().Disconnect();
+    ASSERT_TRUE(session.link().Connect());
+    ASSERT_TRUE(session.parameters().Store());
     EXPECT_TRUE(Entries().empty());
     EXPECT_NE(
         std::find(log.lines.begin(), log.lines.end(), "history: " + PedalHistory::kNothingRead),
@@ -128,7 +129,7 @@ TEST_F(HistoryTest, TheNewestHundredStay) {
                     .match(QString::fromStdString(entries.back().time))
                     .hasMatch())
         << entries.back().time;
-    EXPECT_EQ(session.History().Changes(1, session.state().parameters),
+    EXPECT_EQ(session.backups().History().Changes(1, session.state().parameters),
               std::vector<std::string>{"Tuning: before Standard EADGBE, now No Tuning Selected"});
 }
 

@@ -19,7 +19,7 @@ struct OutOfRangeTest : ::testing::Test, CoreSession {
     void SetUp() override {
         pedal().state.values = InRangeValues(0);
         Connect();
-        ASSERT_TRUE(session.ReadPedalState());
+        ASSERT_TRUE(session.parameters().ReadPedalState());
         pedal().ClearRecords();
         dialogs.messages.clear();
     }
@@ -28,7 +28,7 @@ struct OutOfRangeTest : ::testing::Test, CoreSession {
         for (std::size_t slot = 0; slot < parameterCount; ++slot) {
             parameters.Value(slot) = values[slot];
         }
-        const fs::path file = session.PresetFolder() / name;
+        const fs::path file = session.presets().PresetFolder() / name;
         fs::create_directories(file.parent_path());
         std::string error;
         EXPECT_TRUE(WritePresetBytes(file, BuildPresetText(parameters), error)) << error;
@@ -46,20 +46,22 @@ TEST_F(OutOfRangeTest, EveryDoorRefusesTheWholeLoadAndSendsNothing) {
     const fs::path preset = WritePreset("Past.txt", lowPass);
     PedalBackup backup = BackupFromDeviceInfo(*session.state().deviceInfo);
     backup.device.values = dry;
-    const fs::path backupFile = session.PresetFolder().parent_path() / "past.json";
+    const fs::path backupFile = session.presets().PresetFolder().parent_path() / "past.json";
     {
         QFile out(QString::fromStdString(backupFile.string()));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(QByteArray::fromStdString(BackupJson(backup)));
     }
-    session.Library().Refresh();
+    session.library().Refresh();
     const std::string dryPast = "Dry takes a level from 0 to 1023: 0xFFFFFFFF";
     const std::string lowPassPast = "line 6: Low Pass takes a step from 0 to 24: 0x00000019";
     const std::vector<std::tuple<const char*, std::function<Result<>()>, std::string>> doors = {
-        {"values", [&] { return Ending(session.LoadPresetValues(dry)); }, "line 1: " + dryPast},
-        {"file", [&] { return session.LoadPresetFrom(preset); }, lowPassPast},
-        {"library", [&] { return session.LoadLibraryPreset("Past"); }, lowPassPast},
-        {"restore", [&] { return session.Restore(backupFile); }, "parameter 1: " + dryPast},
+        {"values", [&] { return Ending(session.presets().LoadPresetValues(dry)); },
+         "line 1: " + dryPast},
+        {"file", [&] { return session.presets().LoadPresetFrom(preset); }, lowPassPast},
+        {"library", [&] { return session.presets().LoadLibraryPreset("Past"); }, lowPassPast},
+        {"restore", [&] { return session.backups().Restore(backupFile); },
+         "parameter 1: " + dryPast},
     };
     const PresetValues before = session.state().parameters.Values();
     for (const auto& [door, load, why] : doors) {
@@ -77,19 +79,19 @@ TEST_F(OutOfRangeTest, EveryDoorRefusesTheWholeLoadAndSendsNothing) {
 // refused rather than sent.
 TEST_F(OutOfRangeTest, AValueThePedalHeldPastItsRangeIsShownAndNeverSentBack) {
     pedal().state.values[slot::Dry] = 0x00FFFFFF;
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     EXPECT_EQ(ValueInControlTerms(slot::Dry, session.state().parameters.Value(slot::Dry)),
               kOutOfRange);
-    ASSERT_TRUE(session.SetParameter(slot::Dry, 512u << 13));
+    ASSERT_TRUE(session.parameters().SetParameter(slot::Dry, 512u << 13));
     pedal().ClearRecords();
     dialogs.messages.clear();
-    const Result<> undone = session.Undo();
+    const Result<> undone = session.parameters().Undo();
     EXPECT_FALSE(undone.done);
     EXPECT_EQ(undone.reason, "Not sent: Dry takes a level from 0 to 1023: 0x00FFFFFF");
     EXPECT_TRUE(pedal().ReceivedBytes().empty());
     EXPECT_EQ(session.state().parameters.Value(slot::Dry), 512u << 13);
     // The step stays, so nothing is lost by trying.
-    EXPECT_TRUE(session.Edits().CanUndo());
+    EXPECT_TRUE(session.parameters().Edits().CanUndo());
 }
 
 } // namespace

@@ -33,7 +33,7 @@ struct PedalStateTest : ::testing::Test, CoreSession {
 };
 
 TEST_F(PedalStateTest, ReadingRecordsThePedalAndSendsOnlyTheRequest) {
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     EXPECT_EQ(Messages(), std::vector<Bytes>{(Bytes{0x02, 0x00})});
     const PedalState& state = session.state();
     EXPECT_EQ(Values(), pedal().state.values);
@@ -50,12 +50,12 @@ TEST_F(PedalStateTest, ReadingRecordsThePedalAndSendsOnlyTheRequest) {
 
 // What an operation stores is what the next read shows: one state for every front end.
 TEST_F(PedalStateTest, WhatIsStoredIsWhatIsReadBack) {
-    ASSERT_TRUE(session.ReadPedalState());
-    ASSERT_TRUE(session.AssignControl(1, 3)); // Control II: Wave Clip
-    ASSERT_TRUE(session.SetFootswitch(false, false));
-    ASSERT_TRUE(session.SetTuning(0));
+    ASSERT_TRUE(session.parameters().ReadPedalState());
+    ASSERT_TRUE(session.parameters().AssignControl(1, 3)); // Control II: Wave Clip
+    ASSERT_TRUE(session.parameters().SetFootswitch(false, false));
+    ASSERT_TRUE(session.tunings().SetTuning(0));
     EXPECT_EQ(session.state().assignments, Origin::Pedal);
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     EXPECT_EQ(session.state().assignment, (std::array<int, controlCount>{1, 3, 0, 0, 0}));
     EXPECT_EQ(AssignmentEntryText(1, session.state().assignment[1]), "Wave Clip");
     EXPECT_FALSE(session.state().shortPressBypass);
@@ -67,12 +67,12 @@ TEST_F(PedalStateTest, WhatIsStoredIsWhatIsReadBack) {
 // Loading writes everything: every parameter with an address that is not assigned gets exactly
 // the preset's value, whatever the editor showed before; the assigned one is named, not sent.
 TEST_F(PedalStateTest, APresetLoadSendsEveryUnassignedParameterWithAnAddress) {
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     pedal().ClearRecords();
     dialogs.messages.clear();
     PresetValues preset = InRangeValues(1);
     preset[slot::Dry] = pedal().state.values[slot::Dry]; // unchanged values are sent too
-    const Result<int> written = session.LoadPresetValues(preset);
+    const Result<int> written = session.presets().LoadPresetValues(preset);
     ASSERT_TRUE(written);
     EXPECT_EQ(written.value, 13);
     std::vector<Bytes> expected;
@@ -103,36 +103,38 @@ TEST_F(PedalStateTest, EachOperationLeavesItsFieldsAndTheirOrigin) {
         std::function<bool(const PedalState&)> holds;
     };
     const std::vector<Case> cases = {
-        {"read", [](Session& s) { return s.ReadPedalState(); },
+        {"read", [](Session& s) { return s.parameters().ReadPedalState(); },
          [](const PedalState& p) {
              return p.values == Origin::Pedal && p.tuning == Origin::Pedal &&
                     p.readThisConnection && p.versions.firmware == "05";
          }},
-        {"live write", [](Session& s) { return s.SetParameter(slot::Dry, 0x00400000); },
+        {"live write",
+         [](Session& s) { return s.parameters().SetParameter(slot::Dry, 0x00400000); },
          [](const PedalState& p) {
              return p.parameters.Value(slot::Dry) == 0x00400000 && p.values == Origin::Editor;
          }},
-        {"assign", [](Session& s) { return s.AssignControl(1, 3); },
+        {"assign", [](Session& s) { return s.parameters().AssignControl(1, 3); },
          [](const PedalState& p) {
              return p.assignment[1] == 3 && p.ControlAssigned(1) && p.assignments == Origin::Pedal;
          }},
-        {"tuning chosen", [](Session& s) { return (s.ChooseTuning(0), Result<>::Done()); },
+        {"tuning chosen",
+         [](Session& s) { return (s.tunings().ChooseTuning(0), Result<>::Done()); },
          [](const PedalState& p) { return p.selectedTuning == 0 && p.tuning == Origin::Editor; }},
-        {"set tuning", [](Session& s) { return s.SetTuning(1); },
+        {"set tuning", [](Session& s) { return s.tunings().SetTuning(1); },
          [](const PedalState& p) { return p.selectedTuning == 1 && p.tuning == Origin::Pedal; }},
-        {"footswitch", [](Session& s) { return s.SetFootswitch(false, true); },
+        {"footswitch", [](Session& s) { return s.parameters().SetFootswitch(false, true); },
          [](const PedalState& p) {
              return !p.shortPressBypass && p.longPressBypass && p.footswitch == Origin::Pedal;
          }},
         {"note cut",
          [](Session& s) {
-             return s.SaveNoteCut({false, true, false, false, false, true, false, false});
+             return s.tunings().SaveNoteCut({false, true, false, false, false, true, false, false});
          },
          [](const PedalState& p) {
              return p.noteCut == std::array<std::uint8_t, 2>{1, 5} &&
                     p.noteCutNotes == Origin::Pedal;
          }},
-        {"MIDI channel", [](Session& s) { return s.SetMidiChannel("16"); },
+        {"MIDI channel", [](Session& s) { return s.tunings().SetMidiChannel("16"); },
          [](const PedalState& p) { return p.midiChannel == 16 && p.midi == Origin::Pedal; }},
     };
     for (const Case& c : cases) {
@@ -145,30 +147,34 @@ TEST_F(PedalStateTest, EachOperationLeavesItsFieldsAndTheirOrigin) {
 // A write the driver refuses stops the operation with the driver's message; nothing is recorded
 // as sent.
 TEST_F(PedalStateTest, AFailedWriteStopsEveryOperation) {
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     QTemporaryDir folder;
     const std::filesystem::path backup = folder.filePath("b.json").toStdString();
-    const Result<> backedUp = session.BackUp(backup);
+    const Result<> backedUp = session.backups().BackUp(backup);
     ASSERT_TRUE(backedUp.done) << backedUp.reason;
     const auto before = Values();
     pedal().ClearRecords();
     const std::vector<std::pair<const char*, std::function<Result<>()>>> operations = {
-        {"request", [&] { return session.ReadPedalState(); }},
-        {"set", [&] { return session.SetParameter(slot::WaveClip, 0x00400000); }},
-        {"note cut flag", [&] { return session.SetParameter(slot::HighNotesCut, 1); }},
-        {"store", [&] { return session.Store(); }},
-        {"assign", [&] { return session.AssignControl(0, 3); }},
-        {"footswitch", [&] { return session.SetFootswitch(false, false); }},
-        {"set tuning", [&] { return session.SetTuning(); }},
-        {"tuning upload", [&] { return Ending(session.UploadTuningData()); }},
-        {"note cut", [&] { return session.SaveNoteCut({true}); }},
-        {"MIDI channel", [&] { return session.SetMidiChannel("10"); }},
-        {"preset load", [&] { return Ending(session.LoadPresetValues(InRangeValues(1))); }},
-        {"restore", [&] { return session.Restore(backup); }},
-        {"EEPROM read", [&] { return Ending(session.ReadEeprom("0", "15")); }},
-        {"EEPROM erase", [&] { return Ending(session.EraseEeprom("0", "15")); }},
+        {"request", [&] { return session.parameters().ReadPedalState(); }},
+        {"set", [&] { return session.parameters().SetParameter(slot::WaveClip, 0x00400000); }},
+        {"note cut flag", [&] { return session.parameters().SetParameter(slot::HighNotesCut, 1); }},
+        {"store", [&] { return session.parameters().Store(); }},
+        {"assign", [&] { return session.parameters().AssignControl(0, 3); }},
+        {"footswitch", [&] { return session.parameters().SetFootswitch(false, false); }},
+        {"set tuning", [&] { return session.tunings().SetTuning(); }},
+        {"tuning upload", [&] { return Ending(session.tunings().UploadTuningData()); }},
+        {"note cut", [&] { return session.tunings().SaveNoteCut({true}); }},
+        {"MIDI channel", [&] { return session.tunings().SetMidiChannel("10"); }},
+        {"preset load",
+         [&] { return Ending(session.presets().LoadPresetValues(InRangeValues(1))); }},
+        {"restore", [&] { return session.backups().Restore(backup); }},
+        {"EEPROM read", [&] { return Ending(session.tools().ReadEeprom("0", "15")); }},
+        {"EEPROM erase", [&] { return Ending(session.tools().EraseEeprom("0", "15")); }},
         {"algorithm upload",
-         [&] { return Ending(session.UploadAlgorithm(session.SelectedAlgorithm())); }},
+         [&] {
+             return Ending(
+                 session.parameters().UploadAlgorithm(session.parameters().SelectedAlgorithm()));
+         }},
     };
     driver.FailCall(EmulatedDriver::Call::Write, ft::OTHER_ERROR);
     for (const auto& [name, run] : operations) {
@@ -189,14 +195,14 @@ TEST_F(PedalStateTest, AFailedWriteStopsEveryOperation) {
 // not left the port yet (a Request once more when its answer begins); a live write to the DSP
 // does not, so a turn is never cut short.
 TEST_F(PedalStateTest, OnlyTheCommandsThatStartAnExchangePurgeTheTransmitQueue) {
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     const std::vector<std::tuple<const char*, std::function<Result<>()>, int>> operations = {
-        {"request", [&] { return session.ReadPedalState(); }, 2},
-        {"store", [&] { return session.Store(); }, 1},
-        {"set tuning", [&] { return session.SetTuning(); }, 1},
-        {"note cut", [&] { return session.SaveNoteCut({true}); }, 1},
-        {"set", [&] { return session.SetParameter(slot::WaveClip, 0x00400000); }, 0},
-        {"assign", [&] { return session.AssignControl(0, 3); }, 0},
+        {"request", [&] { return session.parameters().ReadPedalState(); }, 2},
+        {"store", [&] { return session.parameters().Store(); }, 1},
+        {"set tuning", [&] { return session.tunings().SetTuning(); }, 1},
+        {"note cut", [&] { return session.tunings().SaveNoteCut({true}); }, 1},
+        {"set", [&] { return session.parameters().SetParameter(slot::WaveClip, 0x00400000); }, 0},
+        {"assign", [&] { return session.parameters().AssignControl(0, 3); }, 0},
     };
     for (const auto& [name, run, purges] : operations) {
         driver.transmitPurges = 0;
@@ -208,10 +214,10 @@ TEST_F(PedalStateTest, OnlyTheCommandsThatStartAnExchangePurgeTheTransmitQueue) 
 
 // A question answered No (as Escape or closing it now count) sends nothing and changes nothing.
 TEST_F(PedalStateTest, AQuestionAnsweredNoActsNot) {
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     QTemporaryDir folder;
     const std::filesystem::path backup = folder.filePath("b.json").toStdString();
-    ASSERT_TRUE(session.BackUp(backup));
+    ASSERT_TRUE(session.backups().BackUp(backup));
     pedal().state.algorithmVersion = 0x0009; // the restore asks whether to go on
     const auto before = Values();
     // A command line answers a confirmation by the command itself and asks about a risk.
@@ -224,15 +230,19 @@ TEST_F(PedalStateTest, AQuestionAnsweredNoActsNot) {
     };
     const std::vector<Case> questions = {
         {"Upload the selected algorithm?", confirm,
-         [&] { return Ending(session.UploadAlgorithm(session.SelectedAlgorithm())); }},
-        {"Save Parameters to pedal?", confirm, [&] { return session.Store(); }},
-        {"Upload Assignments?", confirm, [&] { return session.AssignControl(1, 3); }},
-        {"Set new tuning?", confirm, [&] { return session.SetTuning(); }},
-        {"Upload Tuning Data?", confirm, [&] { return Ending(session.UploadTuningData()); }},
+         [&] {
+             return Ending(
+                 session.parameters().UploadAlgorithm(session.parameters().SelectedAlgorithm()));
+         }},
+        {"Save Parameters to pedal?", confirm, [&] { return session.parameters().Store(); }},
+        {"Upload Assignments?", confirm, [&] { return session.parameters().AssignControl(1, 3); }},
+        {"Set new tuning?", confirm, [&] { return session.tunings().SetTuning(); }},
+        {"Upload Tuning Data?", confirm,
+         [&] { return Ending(session.tunings().UploadTuningData()); }},
         {"Erase EEPROM addresses 0 to 15?", risk,
-         [&] { return Ending(session.EraseEeprom("0", "15")); }},
+         [&] { return Ending(session.tools().EraseEeprom("0", "15")); }},
         {"The backup was made with algorithm version 0008; the pedal has 0009. Restore anyway?",
-         risk, [&] { return session.Restore(backup); }},
+         risk, [&] { return session.backups().Restore(backup); }},
     };
     for (const auto& [question, kind, run] : questions) {
         pedal().ClearRecords();
@@ -259,23 +269,23 @@ TEST(Jobs, AJobHoldsTheLinkAgainstTheWatch) {
     {
         CoreSession source;
         source.Connect();
-        ASSERT_TRUE(source.session.BackUp(backup));
+        ASSERT_TRUE(source.session.backups().BackUp(backup));
     }
     const auto calls = [&](bool watch, bool firmware) {
         CoreSession core(watch);
         core.pedal().state.inBootloader = firmware;
         core.session.Start();
-        core.session.SelectAlgorithm(core.session.Algorithms().front());
-        EXPECT_TRUE(core.session.Connect(firmware));
+        core.session.parameters().SelectAlgorithm(core.session.parameters().Algorithms().front());
+        EXPECT_TRUE(core.session.link().Connect(firmware));
         // The watch looks on the second; the job starts between two looks.
         core.clock.Sleep(Session::kWatchIntervalMs -
                          core.clock.NowMs() % Session::kWatchIntervalMs +
                          Session::kWatchIntervalMs / 2);
         core.driver.calls.clear();
         const std::int64_t start = core.clock.NowMs();
-        const Result<> result = firmware ? Ending(core.session.FlashFirmware(
+        const Result<> result = firmware ? Ending(core.session.firmware().FlashFirmware(
                                                {.image = FirmwareUpgrade::firmwareImages.front()}))
-                                         : core.session.Restore(backup);
+                                         : core.session.backups().Restore(backup);
         EXPECT_TRUE(result.done) << result.reason;
         // The watch's time to look came during the job.
         EXPECT_GT(core.clock.NowMs() - start, Session::kWatchIntervalMs / 2);
@@ -290,7 +300,7 @@ TEST(Jobs, NoSecondJobStartsWhileOneRuns) {
     core.Connect();
     core.pedal().ClearRecords();
     const Communication::Job running(core.modules().communication);
-    const Result<> second = core.session.ReadPedalState();
+    const Result<> second = core.session.parameters().ReadPedalState();
     EXPECT_FALSE(second.done);
     EXPECT_EQ(second.reason, "another operation is talking to the pedal");
     EXPECT_TRUE(core.pedal().ReceivedBytes().empty());
@@ -299,7 +309,7 @@ TEST(Jobs, NoSecondJobStartsWhileOneRuns) {
 // What the pedal cannot take is refused by the core for every front end: the reason shown once,
 // nothing sent. The last value accepted sits beside the first refused.
 TEST_F(PedalStateTest, TheCoreRefusesWhatThePedalCannotTake) {
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     struct Case {
         const char* name;
         std::function<Result<>()> run;
@@ -307,25 +317,31 @@ TEST_F(PedalStateTest, TheCoreRefusesWhatThePedalCannotTake) {
     };
     const std::string tuningMissing = FXsettings::kTuningNotImplemented;
     const std::vector<Case> cases = {
-        {"Range has no address", [&] { return session.SetParameter(slot::Range, 0); },
+        {"Range has no address", [&] { return session.parameters().SetParameter(slot::Range, 0); },
          "Range has no DSP address and cannot be written"},
-        {"full scale", [&] { return session.SetParameter(slot::WaveClip, levelScale); }, ""},
-        {"past full scale", [&] { return session.SetParameter(slot::WaveClip, levelScale + 1); },
+        {"full scale",
+         [&] { return session.parameters().SetParameter(slot::WaveClip, levelScale); }, ""},
+        {"past full scale",
+         [&] { return session.parameters().SetParameter(slot::WaveClip, levelScale + 1); },
          "Wave Clip takes a level from 0 to 1023: 0x00800001"},
-        {"last step", [&] { return session.SetParameter(slot::LowPass, 24); }, ""},
-        {"past the last step", [&] { return session.SetParameter(slot::LowPass, 25); },
+        {"last step", [&] { return session.parameters().SetParameter(slot::LowPass, 24); }, ""},
+        {"past the last step", [&] { return session.parameters().SetParameter(slot::LowPass, 25); },
          "Low Pass takes a step from 0 to 24: 0x00000019"},
-        {"a pitch not in the table", [&] { return session.SetParameter(slot::HarmonicPitch, 1); },
+        {"a pitch not in the table",
+         [&] { return session.parameters().SetParameter(slot::HarmonicPitch, 1); },
          "1st Harmonic Pitch takes a pitch from -12 to +12: 0x00000001"},
-        {"a switch's third value", [&] { return session.SetParameter(slot::Split, 2); },
+        {"a switch's third value",
+         [&] { return session.parameters().SetParameter(slot::Split, 2); },
          "Split takes on or off: 0x00000002"},
-        {"a tuning built in", [&] { return session.SetTuning(1); }, ""},
-        {"a tuning not built in", [&] { return session.SetTuning(2); }, tuningMissing},
-        {"the last entry of Control I", [&] { return session.AssignControl(0, 3); }, ""},
-        {"past the last entry", [&] { return session.AssignControl(0, 4); },
+        {"a tuning built in", [&] { return session.tunings().SetTuning(1); }, ""},
+        {"a tuning not built in", [&] { return session.tunings().SetTuning(2); }, tuningMissing},
+        {"the last entry of Control I", [&] { return session.parameters().AssignControl(0, 3); },
+         ""},
+        {"past the last entry", [&] { return session.parameters().AssignControl(0, 4); },
          "This control does not offer that assignment"},
-        {"MIDI channel 16", [&] { return session.SetMidiChannel("16"); }, ""},
-        {"MIDI channel 17", [&] { return session.SetMidiChannel("17"); }, "No MIDI channel 17"},
+        {"MIDI channel 16", [&] { return session.tunings().SetMidiChannel("16"); }, ""},
+        {"MIDI channel 17", [&] { return session.tunings().SetMidiChannel("17"); },
+         "No MIDI channel 17"},
     };
     for (const Case& c : cases) {
         pedal().ClearRecords();
@@ -346,16 +362,16 @@ TEST_F(PedalStateTest, TheCoreRefusesWhatThePedalCannotTake) {
 // A dial turned while a job holds the link is sent when the job ends, once, with the last
 // angle: never in the middle of the job's exchange.
 TEST_F(PedalStateTest, ATurnDuringAJobIsSentAfterItLatestWins) {
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     pedal().ClearRecords();
     bool turned = false;
     clock.onSleep = [&] {
         if (!std::exchange(turned, true)) {
-            EXPECT_TRUE(session.TurnDial(slot::WaveClip, 30));
-            EXPECT_TRUE(session.TurnDial(slot::WaveClip, 90));
+            EXPECT_TRUE(session.parameters().TurnDial(slot::WaveClip, 30));
+            EXPECT_TRUE(session.parameters().TurnDial(slot::WaveClip, 90));
         }
     };
-    ASSERT_TRUE(session.Store());
+    ASSERT_TRUE(session.parameters().Store());
     clock.onSleep = nullptr;
     const std::vector<Bytes> messages = Messages();
     ASSERT_EQ(messages.size(), 2u);

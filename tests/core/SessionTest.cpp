@@ -14,18 +14,18 @@ struct SessionTest : ::testing::Test, CoreSession {};
 TEST_F(SessionTest, ConnectRequestTurnAndSaveWithoutWindows) {
     driver.pedal.state.values[slot::InputLevel] = 0x00400000;
     ASSERT_TRUE(session.Start());
-    session.SelectAlgorithm(session.Algorithms().front());
-    ASSERT_TRUE(session.Connect());
+    session.parameters().SelectAlgorithm(session.parameters().Algorithms().front());
+    ASSERT_TRUE(session.link().Connect());
     EXPECT_EQ(views.deviceLabel, "Corvid MK3 connected");
     EXPECT_TRUE(views.deviceOpen);
 
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     EXPECT_EQ(views.firmwareLabel, "Firmware Version: 05");
     EXPECT_TRUE(views.parametersRead);
     EXPECT_EQ(views.dialAngles[slot::InputLevel], LevelToDialAngle(0x00400000, levelScale));
 
     // A turn into the dead zone is snapped and written once: the plain views have no handler.
-    EXPECT_EQ(session.TurnDial(slot::InputLevel, -100).value, -135);
+    EXPECT_EQ(session.parameters().TurnDial(slot::InputLevel, -100).value, -135);
     EXPECT_EQ(session.state().parameters.Value(slot::InputLevel), DialAngleToValue(-135));
     ASSERT_TRUE(modules().fx.StoreParameters());
 
@@ -44,7 +44,7 @@ TEST_F(SessionTest, ConnectRequestTurnAndSaveWithoutWindows) {
     EXPECT_EQ(log.lines.back(), "21");
     EXPECT_TRUE(dialogs.messages.empty());
 
-    ASSERT_TRUE(session.Disconnect());
+    ASSERT_TRUE(session.link().Disconnect());
     EXPECT_EQ(views.deviceLabel, "Corvid MK3 ");
     EXPECT_FALSE(views.deviceOpen);
 }
@@ -53,13 +53,13 @@ TEST_F(SessionTest, ConnectRequestTurnAndSaveWithoutWindows) {
 // clean instead of parsing the answer's tail.
 TEST_F(SessionTest, ALongSplitUploadAnswerDoesNotBreakTheNextRequest) {
     ASSERT_TRUE(session.Start());
-    session.SelectAlgorithm(session.Algorithms().front());
-    ASSERT_TRUE(session.Connect());
+    session.parameters().SelectAlgorithm(session.parameters().Algorithms().front());
+    ASSERT_TRUE(session.link().Connect());
     driver.pedal.state.uploadAnswer = "Upload completed. DSP restarted, all parameters reset.";
     driver.pedal.InjectFault(EmulatedPedal::Fault::Split, 0, 60);
     ASSERT_TRUE(modules().upload.UploadSelected());
     EXPECT_EQ(views.statusLabel, "Upload completed.");
-    ASSERT_TRUE(session.ReadPedalState());
+    ASSERT_TRUE(session.parameters().ReadPedalState());
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
     EXPECT_EQ(clock.pauses, (std::vector<int>{400, 200}));
 }
@@ -68,10 +68,10 @@ TEST_F(SessionTest, ALongSplitUploadAnswerDoesNotBreakTheNextRequest) {
 // a single one as a whole line.
 TEST_F(SessionTest, StaleBytesAreDiscardedBeforeARequest) {
     ASSERT_TRUE(session.Start());
-    ASSERT_TRUE(session.Connect());
+    ASSERT_TRUE(session.link().Connect());
     for (const Bytes& stale : {Bytes{'4'}, Bytes{'4', '2', '\r', '\n', 'x'}}) {
         driver.pedal.Send(stale, clock.NowMs());
-        ASSERT_TRUE(session.ReadPedalState());
+        ASSERT_TRUE(session.parameters().ReadPedalState());
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(modules().communication.replyBytes.size(), 81u);
         EXPECT_EQ(modules().communication.replyBytes[0], 5);
@@ -81,7 +81,7 @@ TEST_F(SessionTest, StaleBytesAreDiscardedBeforeARequest) {
 // A reply of no fixed length ends one idle gap after its last byte: not sooner, not later.
 TEST_F(SessionTest, AnAnswerEndsOneIdleGapAfterItsLastByte) {
     ASSERT_TRUE(session.Start());
-    ASSERT_TRUE(session.Connect());
+    ASSERT_TRUE(session.link().Connect());
     const std::int64_t start = clock.NowMs();
     driver.pedal.Send({'U', 'p'}, start + 5);
     driver.pedal.Send({'l', 'o', 'a', 'd'}, start + 95); // 90 ms later: still the same answer
@@ -93,12 +93,12 @@ TEST_F(SessionTest, AnAnswerEndsOneIdleGapAfterItsLastByte) {
 
 // corvid-cli list: every bridge with its description and serial number, none opened.
 TEST_F(SessionTest, TheBridgesAreListedWithoutOpeningAny) {
-    const Result<std::vector<FoundDevice>> found = session.ListDevices();
+    const Result<std::vector<FoundDevice>> found = session.link().ListDevices();
     ASSERT_TRUE(found);
     ASSERT_EQ(found.value.size(), 1u);
     EXPECT_EQ(found.value[0].description, Communication::kBridgeDescription);
     EXPECT_EQ(found.value[0].serialNumber, EmulatedDriver::kSerialNumber);
-    EXPECT_FALSE(session.link().deviceOpen);
+    EXPECT_FALSE(session.link().Status().deviceOpen);
 }
 
 TEST(EmulatedPedal, RecordsWhatItCannotUnderstand) {

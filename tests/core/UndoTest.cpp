@@ -18,7 +18,7 @@ struct UndoTest : ::testing::Test, CoreSession {
         s.values = InRangeValues(0);
         s.tuning = 1;
         Connect();
-        ASSERT_TRUE(session.ReadPedalState());
+        ASSERT_TRUE(session.parameters().ReadPedalState());
         pedal().ClearRecords();
     }
     EditableState Now() const { return EditableState::Of(session.state()); }
@@ -54,7 +54,7 @@ TEST_F(UndoTest, EveryEditKindIsUndoneAndRedone) {
         {"Footswitch", [&] { fx.FootswitchChosen(false, true); }, 0},
         {"Tuning", [&] { fx.TuningChosen(0); }, 0},
         // Every parameter with an address.
-        {"Preset Load", [&] { session.LoadPresetValues(preset); }, 14},
+        {"Preset Load", [&] { session.presets().LoadPresetValues(preset); }, 14},
     };
     for (const Case& c : cases) {
         const EditableState before = Now();
@@ -64,7 +64,7 @@ TEST_F(UndoTest, EveryEditKindIsUndoneAndRedone) {
         EXPECT_EQ(Writes().size(), c.writes) << c.name;
         EXPECT_EQ(fx.history.UndoText(), "Undo " + c.name);
 
-        ASSERT_TRUE(session.Undo()) << c.name;
+        ASSERT_TRUE(session.parameters().Undo()) << c.name;
         EXPECT_EQ(Now(), before) << c.name;
         const std::vector<Bytes> back = Writes();
         EXPECT_EQ(back.size(), c.writes) << c.name;
@@ -78,26 +78,26 @@ TEST_F(UndoTest, EveryEditKindIsUndoneAndRedone) {
         }
         EXPECT_EQ(fx.history.RedoText(), "Redo " + c.name);
 
-        ASSERT_TRUE(session.Redo()) << c.name;
+        ASSERT_TRUE(session.parameters().Redo()) << c.name;
         EXPECT_EQ(Now(), after) << c.name;
         EXPECT_EQ(Writes().size(), c.writes) << c.name;
-        ASSERT_TRUE(session.Undo()) << c.name;
+        ASSERT_TRUE(session.parameters().Undo()) << c.name;
         Writes();
     }
     EXPECT_EQ(fx.history.UndoText(), "Undo");
-    EXPECT_FALSE(session.Undo());
+    EXPECT_FALSE(session.parameters().Undo());
 }
 
 // An edit after an undo starts a new line of steps: what was undone cannot be redone over it.
 TEST_F(UndoTest, ANewEditAfterAnUndoDropsTheRedo) {
     FXsettings& fx = modules().fx;
     fx.DialTurned(slot::Dry, 90);
-    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.parameters().Undo());
     EXPECT_EQ(fx.history.RedoText(), "Redo Dry");
     fx.SetParameter(slot::LowPass, 7);
     Writes();
     EXPECT_EQ(fx.history.RedoText(), "Redo");
-    EXPECT_EQ(session.Redo().reason, "Nothing to redo");
+    EXPECT_EQ(session.parameters().Redo().reason, "Nothing to redo");
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(fx.history.UndoText(), "Undo Low Pass");
 }
@@ -136,10 +136,10 @@ TEST_F(UndoTest, ADragIsOneStep) {
     fx.DialTurned(slot::Dry, 100);
     fx.DialTurned(slot::SubMix, 100);
     Writes();
-    ASSERT_TRUE(session.Undo());
-    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.parameters().Undo());
+    ASSERT_TRUE(session.parameters().Undo());
     EXPECT_EQ(Now(), dragged);
-    ASSERT_TRUE(session.Undo());
+    ASSERT_TRUE(session.parameters().Undo());
     EXPECT_EQ(Now(), start);
     EXPECT_EQ(Writes().size(), 3u); // one write a step
     EXPECT_FALSE(fx.history.CanUndo());
@@ -148,14 +148,19 @@ TEST_F(UndoTest, ADragIsOneStep) {
 // Reading the pedal afresh, a new algorithm and Disconnect each end what could be undone.
 TEST_F(UndoTest, TheStepsEndWithANewStart) {
     const std::vector<std::pair<std::string, std::function<bool()>>> events = {
-        {"read", [&] { return session.ReadPedalState().done; }},
-        {"upload", [&] { return session.UploadAlgorithm(session.SelectedAlgorithm()).done; }},
-        {"disconnect", [&] { return session.Disconnect().done; }},
+        {"read", [&] { return session.parameters().ReadPedalState().done; }},
+        {"upload",
+         [&] {
+             return session.parameters()
+                 .UploadAlgorithm(session.parameters().SelectedAlgorithm())
+                 .done;
+         }},
+        {"disconnect", [&] { return session.link().Disconnect().done; }},
     };
     for (const auto& [name, event] : events) {
         modules().fx.DialTurned(slot::Dry, 30);
         modules().fx.DialTurned(slot::Dry, 120);
-        ASSERT_TRUE(session.Undo()) << name; // something to redo, too
+        ASSERT_TRUE(session.parameters().Undo()) << name; // something to redo, too
         modules().fx.TuningChosen(session.state().selectedTuning == 0 ? 1 : 0);
         ASSERT_TRUE(modules().fx.history.CanUndo()) << name;
         ASSERT_TRUE(event()) << name;

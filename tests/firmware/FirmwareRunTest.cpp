@@ -25,15 +25,15 @@ TEST(FirmwareRun, AWrongReplyAnywhereIsAFailure) {
         CoreSession core;
         core.pedal().state.inBootloader = true;
         ASSERT_TRUE(core.session.Start());
-        ASSERT_TRUE(core.session.Connect(true));
+        ASSERT_TRUE(core.session.link().Connect(true));
         ASSERT_TRUE(core.views.bootloaderReady);
         // The fast path checks every reply as the compatible one does.
         ASSERT_EQ(core.modules().bootloader.path, BootloaderPath::Fast);
         core.pedal().state.wrongReplyAt = reply;
         core.dialogs.messages.clear();
         const Result<FlashReport> result =
-            core.session.FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front(),
-                                        .readBack = FlashRequest::ReadBack::Never});
+            core.session.firmware().FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front(),
+                                                   .readBack = FlashRequest::ReadBack::Never});
         EXPECT_FALSE(result.done) << step;
         // Once the erase has begun, the way back is said too.
         std::vector<std::string> said{"Firmware upgrade failed: " + step};
@@ -66,10 +66,10 @@ TEST(FirmwareRun, TheRestartedPedalMustRunTheVersionWritten) {
         core.pedal().state.firmwareVersion = 4;
         core.pedal().state.afterGo = afterGo;
         ASSERT_TRUE(core.session.Start());
-        ASSERT_TRUE(core.session.Connect(true));
+        ASSERT_TRUE(core.session.link().Connect(true));
         const Result<FlashReport> flashed =
-            core.session.FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front(),
-                                        .readBack = FlashRequest::ReadBack::Never});
+            core.session.firmware().FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front(),
+                                                   .readBack = FlashRequest::ReadBack::Never});
         EXPECT_EQ(flashed.done, done) << said;
         EXPECT_EQ(core.dialogs.messages.back(), said);
         EXPECT_EQ(flashed.value.runningVersion, done ? 5 : 0) << said;
@@ -84,26 +84,28 @@ TEST(FirmwareRun, TheSettingsAreKeptFirstOrTheUserIsAsked) {
     CoreSession asked;
     asked.pedal().state.inBootloader = true;
     ASSERT_TRUE(asked.session.Start());
-    ASSERT_TRUE(asked.session.Connect(true));
+    ASSERT_TRUE(asked.session.link().Connect(true));
     asked.pedal().ClearRecords();
     asked.dialogs.answers = {false};
-    EXPECT_FALSE(asked.session.FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front()}));
+    EXPECT_FALSE(
+        asked.session.firmware().FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front()}));
     EXPECT_EQ(asked.dialogs.questions, std::vector<std::string>{FirmwareUpgrade::kSettingsNotKept});
     EXPECT_EQ(asked.dialogs.questionKinds, std::vector<QuestionKind>{QuestionKind::Risk});
     EXPECT_TRUE(asked.pedal().ReceivedBytes().empty());
 
     CoreSession kept;
     ASSERT_TRUE(kept.session.Start());
-    ASSERT_TRUE(kept.session.Connect());
-    ASSERT_TRUE(kept.session.ReadPedalState());
-    ASSERT_TRUE(kept.session.Disconnect());
+    ASSERT_TRUE(kept.session.link().Connect());
+    ASSERT_TRUE(kept.session.parameters().ReadPedalState());
+    ASSERT_TRUE(kept.session.link().Disconnect());
     kept.pedal().state.inBootloader = true;
-    ASSERT_TRUE(kept.session.Connect(true));
-    EXPECT_TRUE(kept.session.FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front(),
-                                            .readBack = FlashRequest::ReadBack::Never}));
+    ASSERT_TRUE(kept.session.link().Connect(true));
+    EXPECT_TRUE(
+        kept.session.firmware().FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front(),
+                                               .readBack = FlashRequest::ReadBack::Never}));
     EXPECT_TRUE(kept.dialogs.questions.empty());
-    ASSERT_FALSE(kept.session.History().Entries().empty());
-    EXPECT_EQ(kept.session.History().Entries().back().operation, "Firmware Upgrade");
+    ASSERT_FALSE(kept.session.backups().History().Entries().empty());
+    EXPECT_EQ(kept.session.backups().History().Entries().back().operation, "Firmware Upgrade");
 }
 
 // Another device's bootloader (a product ID other than the pedal's chip) stops the run before
@@ -114,12 +116,12 @@ TEST(FirmwareRun, AnotherChipIsNeverErased) {
         core.pedal().state.inBootloader = true;
         core.pedal().state.productId = 0x0413;
         ASSERT_TRUE(core.session.Start());
-        ASSERT_TRUE(core.session.Connect(true, paced));
+        ASSERT_TRUE(core.session.link().Connect(true, paced));
         const Bytes before = core.pedal().state.flash;
         core.pedal().ClearRecords();
         core.dialogs.messages.clear();
-        EXPECT_FALSE(
-            core.session.FlashFirmware({.image = FirmwareUpgrade::firmwareImages.front()}));
+        EXPECT_FALSE(core.session.firmware().FlashFirmware(
+            {.image = FirmwareUpgrade::firmwareImages.front()}));
         EXPECT_EQ(core.dialogs.messages,
                   std::vector<std::string>{
                       "This bootloader belongs to another device (ID 0x0413); nothing was erased"});
@@ -137,11 +139,11 @@ TEST(FirmwareRun, ACutRunIsFoundByRequestAndFinishedByASecondRun) {
         core.pedal().state.inBootloader = true;
         core.pedal().state.firmwareVersion = 4;
         ASSERT_TRUE(core.session.Start());
-        ASSERT_TRUE(core.session.Connect(true));
+        ASSERT_TRUE(core.session.link().Connect(true));
         core.pedal().state.nackAtWrite = 100;
         const FlashRequest request{.image = FirmwareUpgrade::firmwareImages.front(),
                                    .readBack = FlashRequest::ReadBack::Never};
-        ASSERT_FALSE(core.session.FlashFirmware(request));
+        ASSERT_FALSE(core.session.firmware().FlashFirmware(request));
         EXPECT_EQ(core.dialogs.messages.back(), FirmwareUpgrade::kUnfinished);
         core.pedal().state.nackAtWrite = -1;
         if (powerLost) {
@@ -150,16 +152,16 @@ TEST(FirmwareRun, ACutRunIsFoundByRequestAndFinishedByASecondRun) {
         }
         // Twice: the first Request may find it unsynchronised, the second within a command.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            core.session.Disconnect();
-            ASSERT_TRUE(core.session.Connect()) << powerLost;
-            const Result<> read = core.session.ReadPedalState();
+            core.session.link().Disconnect();
+            ASSERT_TRUE(core.session.link().Connect()) << powerLost;
+            const Result<> read = core.session.parameters().ReadPedalState();
             EXPECT_EQ(read.reason, FirmwareUpgrade::kWaitsInBootloader) << powerLost;
-            EXPECT_TRUE(core.session.link().waitsInBootloader) << powerLost;
+            EXPECT_TRUE(core.session.link().Status().waitsInBootloader) << powerLost;
         }
-        ASSERT_TRUE(core.session.Disconnect());
-        EXPECT_FALSE(core.session.link().waitsInBootloader);
-        ASSERT_TRUE(core.session.Connect(true));
-        const Result<FlashReport> finished = core.session.FlashFirmware(request);
+        ASSERT_TRUE(core.session.link().Disconnect());
+        EXPECT_FALSE(core.session.link().Status().waitsInBootloader);
+        ASSERT_TRUE(core.session.link().Connect(true));
+        const Result<FlashReport> finished = core.session.firmware().FlashFirmware(request);
         EXPECT_TRUE(finished.done) << finished.reason;
         EXPECT_EQ(finished.value.runningVersion, 5) << powerLost;
     }
@@ -175,14 +177,14 @@ TEST(FirmwareRun, OnlyASilentPedalIsAskedForItsBootloader) {
     for (const auto& [fault, probes] : cases) {
         CoreSession core;
         ASSERT_TRUE(core.session.Start());
-        ASSERT_TRUE(core.session.Connect());
+        ASSERT_TRUE(core.session.link().Connect());
         core.pedal().InjectFault(fault, 20);
         core.pedal().ClearRecords();
-        EXPECT_FALSE(core.session.ReadPedalState());
+        EXPECT_FALSE(core.session.parameters().ReadPedalState());
         const Bytes sent = core.pedal().ReceivedBytes();
         EXPECT_EQ(static_cast<std::size_t>(std::count(sent.begin(), sent.end(), bootloader::Sync)),
                   probes);
-        EXPECT_FALSE(core.session.link().waitsInBootloader);
+        EXPECT_FALSE(core.session.link().Status().waitsInBootloader);
     }
 }
 
@@ -326,7 +328,7 @@ TEST(FirmwareRun, ThePathIsChosenByProbingGet) {
         core.pedal().state.inBootloader = true;
         core.pedal().state.getAnswer = c.answer;
         ASSERT_TRUE(core.session.Start());
-        ASSERT_TRUE(core.session.Connect(true, c.paced)) << name;
+        ASSERT_TRUE(core.session.link().Connect(true, c.paced)) << name;
         EXPECT_EQ(core.modules().bootloader.path, c.path) << name;
         EXPECT_EQ(core.driver.parity, c.path == BootloaderPath::Fast ? 2 : 0) << name;
         core.pedal().ClearRecords();
@@ -336,9 +338,9 @@ TEST(FirmwareRun, ThePathIsChosenByProbingGet) {
         using ReadBack = FlashRequest::ReadBack;
         const ReadBack readBack =
             c.path == BootloaderPath::Fast ? ReadBack::Never : ReadBack::Default;
-        ASSERT_TRUE(
-            core.session.FlashFirmware({.image = "tiny_5", .file = file, .readBack = readBack})
-                .done)
+        ASSERT_TRUE(core.session.firmware()
+                        .FlashFirmware({.image = "tiny_5", .file = file, .readBack = readBack})
+                        .done)
             << name;
         EXPECT_EQ(core.pedal().ReceivedBytes(), all) << name;
         EXPECT_EQ(core.views.upgradePath, PathText(c.path)) << name;

@@ -66,7 +66,7 @@ struct FirmwareTest : ::testing::Test {
     void SetUp() override {
         t.main().menuFirmwareUpgradeMode->trigger();
         t.Connect();
-        ASSERT_TRUE(t.core().link().upgradeMode);
+        ASSERT_TRUE(t.core().link().Status().upgradeMode);
     }
     void Choose() { window.cmbFirmwareChoose->setCurrentIndex(0); }
     fs::path ImageFile(const std::string& name, std::size_t size) {

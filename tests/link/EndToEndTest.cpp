@@ -1,8 +1,8 @@
 #include "EmulatorProcess.h"
 #include "base/RealClock.h"
-#include "session/SessionModules.h"
 #include "link/SerialPortDriver.h"
 #include "parameters/TformFXsettings.h"
+#include "session/SessionModules.h"
 #include "support/Fixtures.h"
 #include "widgets/LogView.h"
 
@@ -36,7 +36,7 @@ TEST(EndToEnd, EditorTalksToThePedalEmulatorThroughASerialPort) {
                    .dialogs = dialogs,
                    .documents = documents.path().toStdString()});
     TformMain& main = *editor.formMain;
-    ASSERT_EQ(editor.session->link().serialNumber, path);
+    ASSERT_EQ(editor.session->link().Status().serialNumber, path);
 
     main.menuConnect->trigger();
     EXPECT_EQ(main.lblDeviceName->text(), "Corvid MK3 connected");

@@ -294,13 +294,13 @@ TEST(PortDoctor, TheLineSaysWhatCameBack) {
         ASSERT_TRUE(core.session.Start());
         c.make(core.pedal());
         const std::vector<DoctorCheck> checks =
-            core.session.Doctor("", SystemView::ThisMachine(), true);
+            core.session.link().Doctor("", SystemView::ThisMachine(), true);
         ASSERT_EQ(checks.size(), 2u);
         EXPECT_EQ(checks[1].status, c.status) << c.cause;
         EXPECT_TRUE(checks[1].cause.starts_with(c.cause)) << checks[1].cause;
         // The doctor shows no message box, and leaves the pedal closed as it found it.
         EXPECT_TRUE(core.dialogs.messages.empty()) << c.cause;
-        EXPECT_FALSE(core.session.link().deviceOpen);
+        EXPECT_FALSE(core.session.link().Status().deviceOpen);
     }
 }
 

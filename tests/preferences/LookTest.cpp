@@ -114,7 +114,7 @@ TEST(Look, EveryStyleSheetParses) {
     TestEditor t;
     for (int n = 0; n < Look::styleCount; ++n) {
         ASSERT_TRUE(Look::StyleSheet(n)) << n;
-        ASSERT_TRUE(t.core().ApplyLook(n));
+        ASSERT_TRUE(t.core().preferences().ApplyLook(n));
         for (QWidget* window : QApplication::topLevelWidgets()) {
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 widget->ensurePolished();

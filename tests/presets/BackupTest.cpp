@@ -142,7 +142,7 @@ TEST(Backup, ArmingUpgradeModeOffersABackupAndTheReportIsComplete) {
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(t.dialogs.messages.back(), "File saved successfully: " + file.string());
 
-    const std::string report = DiagnosticReport(t.core(), "the log");
+    const std::string report = t.core().tools().Report("the log");
     for (const std::string& part :
          {std::string("Editor version: 1.4"), std::string("Qt version: "), std::string("System: "),
           std::string("Serial ports:"), "device serial: " + EmulatedDriver::kSerialNumber,
@@ -153,7 +153,7 @@ TEST(Backup, ArmingUpgradeModeOffersABackupAndTheReportIsComplete) {
     }
     // The report says whether the pedal's port is open as it is now.
     t.main().menuDisconnect->trigger();
-    EXPECT_NE(DiagnosticReport(t.core(), "").find("  open: no\n"), std::string::npos);
+    EXPECT_NE(t.core().tools().Report("").find("  open: no\n"), std::string::npos);
 }
 
 } // namespace

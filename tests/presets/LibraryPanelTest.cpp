@@ -98,8 +98,8 @@ TEST(LibraryPanel, FindsPreviewsAndLoadsAPresetAsOneStep) {
     EXPECT_EQ(t.editor->formStudio->libraryDock->widget(), &panel);
     EXPECT_EQ(Rows(*panel.list),
               (std::vector<std::string>{"Clean", "Deep Sub", "Fuzz Lead", "Growl"}));
-    ASSERT_TRUE(t.core().Library().Tag("Lead/Fuzz Lead.txt", {"warm"}));
-    ASSERT_TRUE(t.core().Library().Star("Clean.txt", true));
+    ASSERT_TRUE(t.core().library().Tag("Lead/Fuzz Lead.txt", {"warm"}));
+    ASSERT_TRUE(t.core().library().Star("Clean.txt", true));
     panel.Refresh();
 
     struct Case {
@@ -146,7 +146,7 @@ TEST(LibraryPanel, FindsPreviewsAndLoadsAPresetAsOneStep) {
     EXPECT_EQ(t.core().state().parameters.Value(slot::InputLevel), Level(0));
     // The preview now shows nothing different in Input Level.
     EXPECT_FALSE(panel.preview->topLevelItem(slot::InputLevel)->text(0).startsWith("\u2260"));
-    ASSERT_TRUE(t.core().Undo());
+    ASSERT_TRUE(t.core().parameters().Undo());
     EXPECT_EQ(PedalInputLevel(t), before);
 }
 
@@ -178,7 +178,7 @@ TEST(LibraryPanel, AuditionLoadsTheLatestChoiceAndNothingInBetween) {
     EXPECT_EQ(InputLevelWrites(t), (std::vector<std::uint32_t>{Level(1), Level(4)}));
     EXPECT_EQ(PedalInputLevel(t), Level(4));
     // Each load one undo step.
-    ASSERT_TRUE(t.core().Undo());
+    ASSERT_TRUE(t.core().parameters().Undo());
     EXPECT_EQ(PedalInputLevel(t), Level(1));
 
     // Without audition the arrows only choose.
@@ -221,7 +221,7 @@ TEST(LibraryPanel, ASetlistIsSteppedThroughOnStageAndPrinted) {
     }
     // The drag: Closer from the top to the end.
     ASSERT_TRUE(panel.setlist->model()->moveRow({}, 0, {}, 3));
-    EXPECT_EQ(t.core().Setlists().Load("Friday").value.presets,
+    EXPECT_EQ(t.core().library().Setlists().Load("Friday").value.presets,
               (std::vector<std::string>{"Set/Opener.txt", "Set/Middle.txt", "Set/Closer.txt"}));
     EXPECT_EQ(panel.setlist->item(0)->text(), "1. Set / Opener");
 

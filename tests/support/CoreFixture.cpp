@@ -24,8 +24,8 @@ CoreSession::~CoreSession() {
 
 void CoreSession::Connect() {
     ASSERT_TRUE(session.Start());
-    session.SelectAlgorithm(session.Algorithms().front());
-    ASSERT_TRUE(session.Connect());
+    session.parameters().SelectAlgorithm(session.parameters().Algorithms().front());
+    ASSERT_TRUE(session.link().Connect());
 }
 
 std::vector<std::vector<std::uint8_t>> CoreSession::Messages() {

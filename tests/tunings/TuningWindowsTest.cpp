@@ -246,7 +246,7 @@ TEST_F(TuningWindowsTest, TheChartExplainsItselfInEveryLook) {
     TformTuningFilters& view = *t.editor->formTuningFilters;
     view.cmbTuning->setCurrentIndex(1);
     for (int n = 0; n < Look::styleCount; ++n) {
-        ASSERT_TRUE(t.core().ApplyLook(n));
+        ASSERT_TRUE(t.core().preferences().ApplyLook(n));
         QChart* chart = view.chartView->chart();
         const QColor plot = chart->plotAreaBackgroundBrush().color();
         std::vector<QColor> curves;

@@ -82,8 +82,8 @@ Command AssignCommand() {
                  // As the window's list does: the choice is made, checked, then uploaded; then read
                  // back, so the JSON says what the pedal holds.
                  Session& session = context.session();
-                 if (!session.AssignControl(a.control, a.index) ||
-                     (context.Json() && !session.ReadPedalState())) {
+                 if (!session.parameters().AssignControl(a.control, a.index) ||
+                     (context.Json() && !session.parameters().ReadPedalState())) {
                      return Failed();
                  }
                  return Done(QJsonObject{{"controls", ControlsJson(session.state())}},

@@ -27,7 +27,7 @@ Command BackupCommand() {
              [](Context& context, FileArguments& a) {
                  Session& session = context.session();
                  if (IsStdio(a.file)) {
-                     const Result<std::string> text = session.BackUpText();
+                     const Result<std::string> text = session.backups().BackUpText();
                      std::string error;
                      Outcome written = Done({}, {});
                      written.printed = true;
@@ -37,13 +37,13 @@ Command BackupCommand() {
                  std::error_code error;
                  std::string file = a.file;
                  if (a.file.empty() || std::filesystem::is_directory(a.file, error)) {
-                     const Result<std::filesystem::path> made = session.BackUpToNewFile(
+                     const Result<std::filesystem::path> made = session.backups().BackUpToNewFile(
                          Today(), std::filesystem::path(Q(a.file).toStdU16String()));
                      if (!made) {
                          return Failed();
                      }
                      file = made.value.string();
-                 } else if (!session.BackUp(file)) {
+                 } else if (!session.backups().BackUp(file)) {
                      return Failed();
                  }
                  return Done(QJsonObject{{"file", Q(file)}}, "Backup written: " + file + "\n");

@@ -15,8 +15,8 @@ Command DoctorCommand() {
              // The doctor runs when nothing else would: the port is not checked before it.
              Session& session = context.session();
              session.Start();
-             const std::vector<DoctorCheck> checks =
-                 session.Doctor(context.NamedPort(), SystemView::ThisMachine(), context.Emulated());
+             const std::vector<DoctorCheck> checks = session.link().Doctor(
+                 context.NamedPort(), SystemView::ThisMachine(), context.Emulated());
              QJsonArray list;
              bool failed = false;
              for (const DoctorCheck& check : checks) {

@@ -57,14 +57,14 @@ Command EepromCommand() {
              [](Context& context, EepromArguments& a) {
                  Session& session = context.session();
                  if (!a.read) {
-                     const Result<EepromDump> erased = session.EraseEeprom(a.start, a.end);
+                     const Result<EepromDump> erased = session.tools().EraseEeprom(a.start, a.end);
                      return erased
                                 ? Done(QJsonObject{{"start", erased.value.start},
                                                    {"end", erased.value.end}},
                                        "Erased EEPROM addresses " + a.start + " to " + a.end + "\n")
                                 : Failed();
                  }
-                 const Result<EepromDump> read = session.ReadEeprom(a.start, a.end);
+                 const Result<EepromDump> read = session.tools().ReadEeprom(a.start, a.end);
                  context.EndProgress();
                  if (!read) {
                      return Failed();

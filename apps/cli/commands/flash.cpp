@@ -64,7 +64,8 @@ Command FlashCommand() {
                                             .version = a.version};
                  Session& session = context.session();
                  // A file that cannot be flashed is said before the pedal is touched.
-                 if (const Result<std::uint32_t> image = session.CheckFirmwareImage(request);
+                 if (const Result<std::uint32_t> image =
+                         session.firmware().CheckFirmwareImage(request);
                      !image) {
                      return Failed(image.reason);
                  }
@@ -82,7 +83,7 @@ Command FlashCommand() {
                  }
                  context.Open(true, a.paced);
                  const Result<FlashReport> flashed = context.BootloaderReady()
-                                                         ? session.FlashFirmware(request)
+                                                         ? session.firmware().FlashFirmware(request)
                                                          : Result<FlashReport>::Refused("");
                  context.EndProgress();
                  if (!flashed) {

@@ -46,7 +46,7 @@ Command FootswitchCommand() {
                  // Read first, so the pedal's history keeps what it held.
                  const bool shortBypass = Lower(a.shortText) == "bypass";
                  const bool longBypass = Lower(a.longText) == "bypass";
-                 if (!context.session().SetFootswitch(shortBypass, longBypass)) {
+                 if (!context.session().parameters().SetFootswitch(shortBypass, longBypass)) {
                      return Failed();
                  }
                  return Done(FootswitchJson(FootswitchMode(shortBypass, longBypass)),

@@ -46,7 +46,8 @@ Command HistoryCommand() {
                             : "an entry is a number from 1: " + a.entryText;
              },
          .prepare = [](Context& context, HistoryArguments& a) -> std::optional<Outcome> {
-             const std::vector<HistoryEntry> entries = context.session().History().Entries();
+             const std::vector<HistoryEntry> entries =
+                 context.session().backups().History().Entries();
              const std::size_t n = a.verb == "list" ? 0 : std::stoul(a.entryText);
              if (n > entries.size()) {
                  return Failed("no entry " + std::to_string(n) + " (there are " +
@@ -75,10 +76,11 @@ Command HistoryCommand() {
                  }
                  // The first algorithm's addresses name what a control holds.
                  Session& session = context.session();
-                 if (session.Algorithms().empty() && session.Start()) {
-                     session.SelectAlgorithm(session.Algorithms().front());
+                 if (session.parameters().Algorithms().empty() && session.Start()) {
+                     session.parameters().SelectAlgorithm(
+                         session.parameters().Algorithms().front());
                  }
-                 const PedalHistory& history = session.History();
+                 const PedalHistory& history = session.backups().History();
                  const std::vector<HistoryEntry> entries = history.Entries();
                  std::string text;
                  QJsonArray list;

@@ -1,6 +1,5 @@
 #include "CommandKit.h"
 
-#include "presets/LibraryActions.h"
 #include "presets/PresetLibrary.h"
 
 #include <QDateTime>
@@ -27,7 +26,7 @@ struct LibraryArguments {
 
 // library rename, move, copy and delete: the core's rules, the setlists following.
 Outcome ManagePreset(Context& context, const LibraryArguments& a) {
-    LibraryActions actions(context.session().Library(), context.session().Setlists());
+    LibraryOperations& actions = context.session().library();
     const Result<std::string> done = a.verb == "rename"    ? actions.Rename(a.preset, a.target)
                                      : a.verb == "move"    ? actions.Move(a.preset, a.target)
                                      : a.verb == "copy"    ? actions.Copy(a.preset, a.target)
@@ -43,6 +42,99 @@ Outcome ManagePreset(Context& context, const LibraryArguments& a) {
                              : a.verb == "restore" ? "Restored " + shown
                                                    : "Moved " + shown + " to the trash";
     return Done(QJsonObject{{"verb", Q(a.verb)}, {"preset", Q(done.value)}}, text + "\n");
+}
+
+Outcome RunLibrary(Context& context, LibraryArguments& a) {
+    LibraryOperations& operations = context.session().library();
+    const PresetLibrary& library = operations.Presets();
+    // A damaged library.json is a remark, said beside the output (JSON too).
+    if (const std::string notice = operations.Refresh(); !notice.empty()) {
+        context.dialogs().ShowMessage(notice, MessageKind::Warning);
+    }
+    std::string text;
+    if (a.verb == "names") {
+        std::vector<std::string> names;
+        if (a.text == "presets") {
+            std::map<std::string, int> seen;
+            for (const LibraryEntry& entry : library.Entries()) {
+                ++seen[Lower(entry.name)];
+            }
+            // A name two banks share is offered with its bank.
+            for (const LibraryEntry& entry : library.Entries()) {
+                names.push_back(seen[Lower(entry.name)] > 1 && !entry.bank.empty()
+                                    ? entry.bank + "/" + entry.name
+                                    : entry.name);
+            }
+        } else if (a.text == "banks") {
+            names = library.Banks();
+        } else if (a.text == "tags") {
+            names = library.Tags();
+        } else {
+            names = operations.Setlists().Names();
+        }
+        for (const std::string& name : names) {
+            text += name + "\n";
+        }
+        return Done(QJsonObject{{"names", Strings(names)}}, text);
+    }
+    if (a.verb == "list" || a.verb == "find") {
+        const std::vector<const LibraryEntry*> found = library.Find(
+            {.text = a.text,
+             .bank = a.bank,
+             .tag = a.tag,
+             .favouritesOnly = a.favourites,
+             .order = a.newest ? LibraryQuery::Order::NewestFirst : LibraryQuery::Order::Name});
+        QJsonArray presets;
+        for (const LibraryEntry* entry : found) {
+            const std::string name =
+                entry->bank.empty() ? entry->name : entry->bank + "/" + entry->name;
+            std::string tags;
+            for (const std::string& tag : entry->tags) {
+                tags += (tags.empty() ? "" : ", ") + tag;
+            }
+            text += std::string(entry->favourite ? "* " : "  ") + name +
+                    (tags.empty() ? "" : "  [" + tags + "]") + "\n";
+            presets.append(QJsonObject{
+                {"name", Q(entry->name)},
+                {"bank", Q(entry->bank)},
+                {"file", QString::fromStdU16String(library.FullPath(*entry).u16string())},
+                {"modified", QDateTime::fromMSecsSinceEpoch(entry->modifiedMs, Qt::UTC)
+                                 .toString(Qt::ISODateWithMs)},
+                {"tags", Strings(entry->tags)},
+                {"favourite", entry->favourite}});
+        }
+        if (found.empty()) {
+            text += library.Entries().empty() ? "No presets in " + library.Folder().string() + "\n"
+                                              : "No preset matches\n";
+        }
+        return Done(QJsonObject{{"presets", presets}}, text);
+    }
+    if (a.verb == "rename" || a.verb == "move" || a.verb == "copy" || a.verb == "delete" ||
+        a.verb == "restore") {
+        return ManagePreset(context, a);
+    }
+    const Result<const LibraryEntry*> entry = library.Resolve(a.preset);
+    if (!entry) {
+        return Failed(entry.reason);
+    }
+    const std::string path = entry.value->path;
+    const Result<> done = a.verb == "tag"     ? operations.Tag(path, a.tags)
+                          : a.verb == "untag" ? operations.Untag(path, a.tags)
+                                              : operations.Star(path, a.verb == "star");
+    if (!done) {
+        return Failed(done.reason);
+    }
+    const LibraryEntry& now = *library.Resolve(path).value;
+    std::string tags;
+    for (const std::string& tag : now.tags) {
+        tags += (tags.empty() ? "" : ", ") + tag;
+    }
+    return Done(QJsonObject{{"name", Q(now.name)},
+                            {"bank", Q(now.bank)},
+                            {"tags", Strings(now.tags)},
+                            {"favourite", now.favourite}},
+                text + (now.favourite ? "* " : "") + path.substr(0, path.size() - 4) +
+                    (tags.empty() ? "" : "  [" + tags + "]") + "\n");
 }
 
 } // namespace
@@ -123,101 +215,7 @@ Command LibraryCommand() {
                                     (a.verb == "move" && !a.target.empty());
                  return named ? PresetLibrary::RefusedName(a.target) : std::string();
              },
-         .run =
-             [](Context& context, LibraryArguments& a) {
-                 PresetLibrary& library = context.session().Library();
-                 // A damaged library.json is a remark, said beside the output (JSON too).
-                 if (const std::string notice = library.Refresh(); !notice.empty()) {
-                     context.dialogs().ShowMessage(notice, MessageKind::Warning);
-                 }
-                 std::string text;
-                 if (a.verb == "names") {
-                     std::vector<std::string> names;
-                     if (a.text == "presets") {
-                         std::map<std::string, int> seen;
-                         for (const LibraryEntry& entry : library.Entries()) {
-                             ++seen[Lower(entry.name)];
-                         }
-                         // A name two banks share is offered with its bank.
-                         for (const LibraryEntry& entry : library.Entries()) {
-                             names.push_back(seen[Lower(entry.name)] > 1 && !entry.bank.empty()
-                                                 ? entry.bank + "/" + entry.name
-                                                 : entry.name);
-                         }
-                     } else if (a.text == "banks") {
-                         names = library.Banks();
-                     } else if (a.text == "tags") {
-                         names = library.Tags();
-                     } else {
-                         names = context.session().Setlists().Names();
-                     }
-                     for (const std::string& name : names) {
-                         text += name + "\n";
-                     }
-                     return Done(QJsonObject{{"names", Strings(names)}}, text);
-                 }
-                 if (a.verb == "list" || a.verb == "find") {
-                     const std::vector<const LibraryEntry*> found =
-                         library.Find({.text = a.text,
-                                       .bank = a.bank,
-                                       .tag = a.tag,
-                                       .favouritesOnly = a.favourites,
-                                       .order = a.newest ? LibraryQuery::Order::NewestFirst
-                                                         : LibraryQuery::Order::Name});
-                     QJsonArray presets;
-                     for (const LibraryEntry* entry : found) {
-                         const std::string name =
-                             entry->bank.empty() ? entry->name : entry->bank + "/" + entry->name;
-                         std::string tags;
-                         for (const std::string& tag : entry->tags) {
-                             tags += (tags.empty() ? "" : ", ") + tag;
-                         }
-                         text += std::string(entry->favourite ? "* " : "  ") + name +
-                                 (tags.empty() ? "" : "  [" + tags + "]") + "\n";
-                         presets.append(QJsonObject{
-                             {"name", Q(entry->name)},
-                             {"bank", Q(entry->bank)},
-                             {"file",
-                              QString::fromStdU16String(library.FullPath(*entry).u16string())},
-                             {"modified", QDateTime::fromMSecsSinceEpoch(entry->modifiedMs, Qt::UTC)
-                                              .toString(Qt::ISODateWithMs)},
-                             {"tags", Strings(entry->tags)},
-                             {"favourite", entry->favourite}});
-                     }
-                     if (found.empty()) {
-                         text += library.Entries().empty()
-                                     ? "No presets in " + library.Folder().string() + "\n"
-                                     : "No preset matches\n";
-                     }
-                     return Done(QJsonObject{{"presets", presets}}, text);
-                 }
-                 if (a.verb == "rename" || a.verb == "move" || a.verb == "copy" ||
-                     a.verb == "delete" || a.verb == "restore") {
-                     return ManagePreset(context, a);
-                 }
-                 const Result<const LibraryEntry*> entry = library.Resolve(a.preset);
-                 if (!entry) {
-                     return Failed(entry.reason);
-                 }
-                 const std::string path = entry.value->path;
-                 const Result<> done = a.verb == "tag"     ? library.Tag(path, a.tags)
-                                       : a.verb == "untag" ? library.Untag(path, a.tags)
-                                                           : library.Star(path, a.verb == "star");
-                 if (!done) {
-                     return Failed(done.reason);
-                 }
-                 const LibraryEntry& now = *library.Resolve(path).value;
-                 std::string tags;
-                 for (const std::string& tag : now.tags) {
-                     tags += (tags.empty() ? "" : ", ") + tag;
-                 }
-                 return Done(QJsonObject{{"name", Q(now.name)},
-                                         {"bank", Q(now.bank)},
-                                         {"tags", Strings(now.tags)},
-                                         {"favourite", now.favourite}},
-                             text + (now.favourite ? "* " : "") + path.substr(0, path.size() - 4) +
-                                 (tags.empty() ? "" : "  [" + tags + "]") + "\n");
-             }});
+         .run = RunLibrary});
 }
 
 } // namespace corvid::cli

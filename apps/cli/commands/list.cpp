@@ -9,7 +9,7 @@ Command ListCommand() {
         "list", "the FTDI bridges found",
         "Lists the FTDI bridges found: description, serial number and port.",
         {.needs = Needs::Link, .run = [](Context& context, NoArguments&) {
-             const Result<std::vector<FoundDevice>> found = context.session().ListDevices();
+             const Result<std::vector<FoundDevice>> found = context.session().link().ListDevices();
              if (!found) {
                  return Failed();
              }

@@ -48,7 +48,7 @@ Command MidiChannelCommand() {
                  }
                  // A number for a channel; Omni is none.
                  const bool omni = a.text == "OMNI";
-                 return context.session().SetMidiChannel(a.text)
+                 return context.session().tunings().SetMidiChannel(a.text)
                             ? Done(
                                   QJsonObject{{"midiChannel", omni ? QJsonValue(QJsonValue::Null)
                                                                    : QJsonValue(std::stoi(a.text))},

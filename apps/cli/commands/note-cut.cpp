@@ -60,7 +60,7 @@ Command NoteCutCommand() {
                              a.chosen[code] = true;
                          }
                      }
-                 } else if (!context.session().SaveNoteCut(a.chosen)) {
+                 } else if (!context.session().tunings().SaveNoteCut(a.chosen)) {
                      return Failed();
                  }
                  QJsonArray notes;

@@ -1,5 +1,7 @@
 #include "CommandKit.h"
 
+#include "presets/Presets.h"
+
 #include "presets/PresetLibrary.h"
 #include "session/Session.h"
 
@@ -36,8 +38,8 @@ Command PresetCommand() {
              // A name of the library's, when no such file is there.
              std::error_code missing;
              if (a.file != "-" && !std::filesystem::exists(a.file, missing)) {
-                 PresetLibrary& library = context.session().Library();
-                 library.Refresh();
+                 context.session().library().Refresh();
+                 const PresetLibrary& library = context.session().library().Presets();
                  if (const Result<const LibraryEntry*> entry = library.Resolve(a.file)) {
                      a.file = library.FullPath(*entry.value).string();
                  }
@@ -70,7 +72,7 @@ Command PresetCommand() {
                      return saved;
                  }
                  // Read first, as Request does, so an assigned parameter keeps its value.
-                 const Result<int> loaded = session.LoadPresetValues(a.values);
+                 const Result<int> loaded = session.presets().LoadPresetValues(a.values);
                  if (!loaded) {
                      return Failed();
                  }

@@ -26,13 +26,14 @@ Command ReportCommand() {
                  // The doctor first: its findings go in, and its Request reads what the pedal
                  // says, if there is one, without a word on the screen.
                  Session& session = context.session();
-                 session.Doctor(context.NamedPort(), SystemView::ThisMachine(), context.Emulated());
+                 session.link().Doctor(context.NamedPort(), SystemView::ThisMachine(),
+                                       context.Emulated());
                  // Under --json the report itself is JSON, wherever it goes.
-                 QJsonObject json = session.ReportJson(context.LogText());
+                 QJsonObject json = session.tools().ReportJson(context.LogText());
                  json["formatVersion"] = kJsonFormatVersion;
                  const std::string report = context.Json()
                                                 ? QJsonDocument(json).toJson().toStdString()
-                                                : session.Report(context.LogText());
+                                                : session.tools().Report(context.LogText());
                  std::string error;
                  if (!WriteOutput(a.text.empty() ? "-" : a.text, report, error)) {
                      return Failed("Error saving file " + a.text + ": " + error);

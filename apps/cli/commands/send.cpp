@@ -25,7 +25,7 @@ Command SendCommand() {
              },
          .run =
              [](Context& context, TextArguments& a) {
-                 return context.session().SendMessage(a.text)
+                 return context.session().tools().SendMessage(a.text)
                             ? Done(QJsonObject{{"sent", Q(a.text)}},
                                    "Sent " + std::to_string(a.text.size() / 2) + " bytes\n")
                             : Failed();

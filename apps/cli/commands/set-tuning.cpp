@@ -11,7 +11,7 @@ Command SetTuningCommand() {
         "parameter window shows, \"Standard EADGBE\"). Only these two are built into the pedal\n"
         "yet: drop-d, dadgad and ebabdbgbbbeb (2-4) are named but refused (exit 1), nothing sent.",
         {.needs = Needs::PedalRead,
-         .bind = tuningWord(true, "none or standard (the others are not built in yet)",
+         .bind = TuningWord(true, "none or standard (the others are not built in yet)",
                             {"none", "standard"}),
          .check =
              [](TuningArguments& a) {
@@ -21,7 +21,7 @@ Command SetTuningCommand() {
          .run =
              [](Context& context, TuningArguments& a) {
                  // Read first, so the pedal's history keeps what it held.
-                 if (!context.session().SetTuning(a.tuning)) {
+                 if (!context.session().tunings().SetTuning(a.tuning)) {
                      return Failed();
                  }
                  const std::string name =

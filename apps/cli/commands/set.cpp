@@ -48,7 +48,7 @@ Command SetCommand() {
                                        " assign " + std::to_string(k + 1) + " none`");
                      }
                  }
-                 if (!context.session().SetParameter(a.slot, a.value)) {
+                 if (!context.session().parameters().SetParameter(a.slot, a.value)) {
                      return Failed();
                  }
                  return Done(

@@ -39,6 +39,92 @@ Outcome PrintSheet(Context& context, const GigSheet& sheet, const std::string& f
                     "\n");
 }
 
+Outcome RunSetlist(Context& context, SetlistArguments& a) {
+    LibraryOperations& operations = context.session().library();
+    operations.Refresh();
+    const SetlistStore& setlists = operations.Setlists();
+    const PresetLibrary& library = operations.Presets();
+    if (a.verb == "list") {
+        const std::vector<std::string> names = setlists.Names();
+        std::string text;
+        for (const std::string& name : names) {
+            text += name + "\n";
+        }
+        if (names.empty()) {
+            text = "No setlists in " + setlists.Folder().string() + "\n";
+        }
+        return Done(QJsonObject{{"setlists", Strings(names)}}, text);
+    }
+    if (a.verb == "create") {
+        const Result<> made = operations.CreateSetlist(a.name);
+        return made ? Done(QJsonObject{{"name", Q(a.name)}}, "Setlist " + a.name + " made\n")
+                    : Failed(made.reason);
+    }
+    if (a.verb == "sheet" && a.bank) {
+        std::vector<std::string> paths;
+        for (const LibraryEntry* entry : library.Find({.bank = a.name})) {
+            paths.push_back(entry->path);
+        }
+        if (paths.empty()) {
+            return Failed("No presets in the bank " + a.name);
+        }
+        return PrintSheet(context, GigSheetOf(library, paths, a.name, Today()), a.file);
+    }
+    if (a.verb == "add") {
+        const Result<const LibraryEntry*> entry = library.Resolve(a.preset);
+        if (!entry) {
+            return Failed(entry.reason);
+        }
+        const Result<> added = operations.AddToSetlist(
+            a.name, entry.value->path,
+            a.at.empty() ? std::nullopt
+                         : std::optional(static_cast<std::size_t>(std::stoi(a.at)) - 1));
+        if (!added) {
+            return Failed(added.reason);
+        }
+    }
+    const Result<Setlist> setlist = setlists.Load(a.name);
+    if (!setlist) {
+        return Failed(setlist.reason);
+    }
+    if (a.verb == "remove") {
+        const std::vector<std::string>& presets = setlist.value.presets;
+        std::size_t index = presets.size();
+        if (!a.preset.empty() && a.preset.size() <= 4 &&
+            a.preset.find_first_not_of("0123456789") == std::string::npos) {
+            index = static_cast<std::size_t>(std::stoi(a.preset)) - 1;
+        } else if (const Result<const LibraryEntry*> entry = library.Resolve(a.preset)) {
+            index = static_cast<std::size_t>(
+                std::find(presets.begin(), presets.end(), entry.value->path) - presets.begin());
+        }
+        if (index >= presets.size()) {
+            return Failed("No " + a.preset + " in the setlist " + a.name);
+        }
+        if (const Result<> removed = operations.RemoveFromSetlist(a.name, index); !removed) {
+            return Failed(removed.reason);
+        }
+        return Done(QJsonObject{{"name", Q(a.name)}},
+                    "Took " + presets[index] + " out of " + a.name + "\n");
+    }
+    if (a.verb == "sheet") {
+        return PrintSheet(context, GigSheetOf(library, setlist.value.presets, a.name, Today()),
+                          a.file);
+    }
+    std::string text;
+    QJsonArray presets;
+    int position = 0;
+    for (const std::string& path : setlist.value.presets) {
+        const bool there = static_cast<bool>(library.Resolve(path));
+        text += std::to_string(++position) + ". " + path.substr(0, path.size() - 4) +
+                (there ? "" : "  (missing)") + "\n";
+        presets.append(QJsonObject{{"preset", Q(path)}, {"missing", !there}});
+    }
+    if (position == 0) {
+        text = "The setlist " + a.name + " is empty\n";
+    }
+    return Done(QJsonObject{{"name", Q(a.name)}, {"presets", presets}}, text);
+}
+
 } // namespace
 
 Command SetlistCommand() {
@@ -87,97 +173,7 @@ Command SetlistCommand() {
          .prepare = [](Context& context, SetlistArguments& a) -> std::optional<Outcome> {
              return a.verb == "sheet" ? MayReplace(context, a.file, a.force) : std::nullopt;
          },
-         .run =
-             [](Context& context, SetlistArguments& a) {
-                 SetlistStore& setlists = context.session().Setlists();
-                 PresetLibrary& library = context.session().Library();
-                 library.Refresh();
-                 if (a.verb == "list") {
-                     const std::vector<std::string> names = setlists.Names();
-                     std::string text;
-                     for (const std::string& name : names) {
-                         text += name + "\n";
-                     }
-                     if (names.empty()) {
-                         text = "No setlists in " + setlists.Folder().string() + "\n";
-                     }
-                     return Done(QJsonObject{{"setlists", Strings(names)}}, text);
-                 }
-                 if (a.verb == "create") {
-                     const Result<> made = setlists.Create(a.name);
-                     return made ? Done(QJsonObject{{"name", Q(a.name)}},
-                                        "Setlist " + a.name + " made\n")
-                                 : Failed(made.reason);
-                 }
-                 if (a.verb == "sheet" && a.bank) {
-                     std::vector<std::string> paths;
-                     for (const LibraryEntry* entry : library.Find({.bank = a.name})) {
-                         paths.push_back(entry->path);
-                     }
-                     if (paths.empty()) {
-                         return Failed("No presets in the bank " + a.name);
-                     }
-                     return PrintSheet(context, GigSheetOf(library, paths, a.name, Today()),
-                                       a.file);
-                 }
-                 if (a.verb == "add") {
-                     const Result<const LibraryEntry*> entry = library.Resolve(a.preset);
-                     if (!entry) {
-                         return Failed(entry.reason);
-                     }
-                     const Result<> added = setlists.Add(
-                         a.name, entry.value->path,
-                         a.at.empty()
-                             ? std::nullopt
-                             : std::optional(static_cast<std::size_t>(std::stoi(a.at)) - 1));
-                     if (!added) {
-                         return Failed(added.reason);
-                     }
-                 }
-                 const Result<Setlist> setlist = setlists.Load(a.name);
-                 if (!setlist) {
-                     return Failed(setlist.reason);
-                 }
-                 if (a.verb == "remove") {
-                     const std::vector<std::string>& presets = setlist.value.presets;
-                     std::size_t index = presets.size();
-                     if (!a.preset.empty() && a.preset.size() <= 4 &&
-                         a.preset.find_first_not_of("0123456789") == std::string::npos) {
-                         index = static_cast<std::size_t>(std::stoi(a.preset)) - 1;
-                     } else if (const Result<const LibraryEntry*> entry =
-                                    library.Resolve(a.preset)) {
-                         index = static_cast<std::size_t>(
-                             std::find(presets.begin(), presets.end(), entry.value->path) -
-                             presets.begin());
-                     }
-                     if (index >= presets.size()) {
-                         return Failed("No " + a.preset + " in the setlist " + a.name);
-                     }
-                     if (const Result<> removed = setlists.Remove(a.name, index); !removed) {
-                         return Failed(removed.reason);
-                     }
-                     return Done(QJsonObject{{"name", Q(a.name)}},
-                                 "Took " + presets[index] + " out of " + a.name + "\n");
-                 }
-                 if (a.verb == "sheet") {
-                     return PrintSheet(context,
-                                       GigSheetOf(library, setlist.value.presets, a.name, Today()),
-                                       a.file);
-                 }
-                 std::string text;
-                 QJsonArray presets;
-                 int position = 0;
-                 for (const std::string& path : setlist.value.presets) {
-                     const bool there = static_cast<bool>(library.Resolve(path));
-                     text += std::to_string(++position) + ". " + path.substr(0, path.size() - 4) +
-                             (there ? "" : "  (missing)") + "\n";
-                     presets.append(QJsonObject{{"preset", Q(path)}, {"missing", !there}});
-                 }
-                 if (position == 0) {
-                     text = "The setlist " + a.name + " is empty\n";
-                 }
-                 return Done(QJsonObject{{"name", Q(a.name)}, {"presets", presets}}, text);
-             }});
+         .run = RunSetlist});
 }
 
 } // namespace corvid::cli

@@ -7,7 +7,7 @@ Command StoreCommand() {
         "store", "store the assignable parameters in the pedal",
         "Stores the five assignable parameters in the pedal (Save Parameters).",
         {.needs = Needs::PedalRead, .run = [](Context& context, NoArguments&) {
-             return context.session().Store()
+             return context.session().parameters().Store()
                         ? Done(QJsonObject{{"stored", true}}, "Parameters stored\n")
                         : Failed();
          }});

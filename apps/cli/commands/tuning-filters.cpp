@@ -10,7 +10,7 @@ Command TuningFiltersCommand() {
         "For each group of note filters, the deepest cut each open string of the tuning gets\n"
         "(default: Standard EADGBE), computed from the bytes the pedal receives. No pedal needed.",
         {.needs = Needs::Nothing,
-         .bind = tuningWord(false, "default: Standard EADGBE", Keys(TuningShortNames())),
+         .bind = TuningWord(false, "default: Standard EADGBE", Keys(TuningShortNames())),
          .check =
              [](TuningArguments& a) {
                  a.tuning = a.text.empty() ? 1 : ParseTuning(a.text).value_or(0);

@@ -8,7 +8,7 @@ Command TuningUploadCommand() {
         "Uploads the 32 note filters' coefficient tables (640 bytes) after the\n"
         "pre-upload message, as Settings > Upload Tuning Data does.",
         {.needs = Needs::Pedal, .run = [](Context& context, NoArguments&) {
-             const Result<std::size_t> uploaded = context.session().UploadTuningData();
+             const Result<std::size_t> uploaded = context.session().tunings().UploadTuningData();
              if (!uploaded) {
                  return Failed();
              }
@@ -18,11 +18,6 @@ Command TuningUploadCommand() {
                  "Tuning data uploaded: " + std::to_string(tables) + " tables, " +
                      std::to_string(uploaded.value) + " bytes\n");
          }});
-    const auto tuningWord = [](bool required, const char* text, std::vector<std::string> offered) {
-        return [required, text, offered](Grammar& g, CLI::App& sub, TuningArguments& a) {
-            g.Word(sub, "TUNING", a.text, text, required, {offered});
-        };
-    };
 }
 
 } // namespace corvid::cli

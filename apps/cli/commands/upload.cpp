@@ -19,7 +19,7 @@ Command UploadCommand() {
          .run =
              [](Context& context, TextArguments& a) {
                  Session& session = context.session();
-                 const std::vector<std::string>& list = session.Algorithms();
+                 const std::vector<std::string>& list = session.parameters().Algorithms();
                  const auto listed = std::find_if(list.begin(), list.end(), [&](const auto& entry) {
                      return a.text.empty() || Lower(entry) == Lower(a.text);
                  });
@@ -30,9 +30,9 @@ Command UploadCommand() {
                                    kUsage);
                  }
                  const std::string name = *listed;
-                 const Result<std::string> uploaded = context.Open()
-                                                          ? session.UploadAlgorithm(name)
-                                                          : Result<std::string>::Refused("");
+                 const Result<std::string> uploaded =
+                     context.Open() ? session.parameters().UploadAlgorithm(name)
+                                    : Result<std::string>::Refused("");
                  if (!uploaded) {
                      return Failed();
                  }

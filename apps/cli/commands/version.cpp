@@ -1,5 +1,7 @@
 #include "CommandKit.h"
 
+#include "updates/VersionCheck.h"
+
 #include "session/Session.h"
 
 namespace corvid::cli {
@@ -22,7 +24,7 @@ Command VersionCommand() {
                  if (!a.given) {
                      return outcome;
                  }
-                 const Result<VersionAnswer> answer = context.session().CheckVersion();
+                 const Result<VersionAnswer> answer = context.session().updates().CheckVersion();
                  // A check that could not check has failed: a script must not read it as "up to
                  // date".
                  if (!answer) {

@@ -162,6 +162,17 @@ private:
     void Frame(std::int64_t nowMs);
     // One byte for the bootloader's state machine.
     void BootloaderByte(std::uint8_t byte, std::int64_t nowMs);
+    // The states of a bootloader exchange after the command byte.
+    void BootComplement(std::uint8_t byte, std::int64_t nowMs);
+    void BootAddress(std::uint8_t byte, std::int64_t nowMs);
+    void BootWriteData(std::uint8_t byte, std::int64_t nowMs);
+    void BootEraseCode(std::int64_t nowMs);
+    void BootErasePages(std::uint8_t byte, std::int64_t nowMs);
+    void BootReadCount(std::int64_t nowMs);
+    bool InFlash(std::uint32_t address, std::size_t size) const;
+    static constexpr std::uint8_t kAck = 0x79;
+    static constexpr std::uint8_t kNack = 0x1F;
+    static constexpr std::uint32_t kFlashBase = 0x08000000;
     void BootReply(std::vector<std::uint8_t> bytes, std::int64_t atMs);
     // Get's answer: ACK, the count, the version, the commands, ACK (or the fault asked for).
     void GetReply(std::int64_t nowMs);

@@ -1,7 +1,7 @@
 #include "session/DiagnosticReport.h"
 
-#include "session/SessionModules.h"
 #include "link/HexMessage.h"
+#include "session/SessionModules.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -47,7 +47,7 @@ struct ReportFacts {
     std::vector<DoctorCheck> doctor;
 };
 
-ReportFacts Gather(const SessionInternals::Modules& s) {
+ReportFacts Gather(const SessionModules& s) {
     ReportFacts facts;
     facts.written = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
     facts.system = QSysInfo::prettyProductName().toStdString() + " (" +
@@ -80,8 +80,7 @@ ReportFacts Gather(const SessionInternals::Modules& s) {
 
 } // namespace
 
-std::string DiagnosticReport(const Session& session, const std::string& consoleText) {
-    const SessionInternals::Modules& s = SessionInternals::Of(session);
+std::string DiagnosticReport(const SessionModules& s, const std::string& consoleText) {
     const ReportFacts facts = Gather(s);
     std::string r = "Corvid Editor diagnostic report\n";
     r += "Written: " + facts.written + "\n\n";
@@ -123,8 +122,7 @@ std::string DiagnosticReport(const Session& session, const std::string& consoleT
     return r;
 }
 
-QJsonObject DiagnosticReportJson(const Session& session, const std::string& consoleText) {
-    const SessionInternals::Modules& s = SessionInternals::Of(session);
+QJsonObject DiagnosticReportJson(const SessionModules& s, const std::string& consoleText) {
     const ReportFacts facts = Gather(s);
     const auto text = [](const std::string& value) { return QString::fromStdString(value); };
     QJsonArray ports;

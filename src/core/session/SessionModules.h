@@ -4,8 +4,6 @@
 
 #include "algorithms/AlgorithmLibrary.h"
 #include "algorithms/AlgorithmUpload.h"
-#include "session/LogFiles.h"
-#include "session/Session.h"
 #include "devtools/EepromTools.h"
 #include "devtools/ImpulseResponse.h"
 #include "firmware/Bootloader.h"
@@ -22,6 +20,8 @@
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
 #include "presets/Setlists.h"
+#include "session/LogFiles.h"
+#include "session/Session.h"
 #include "tunings/NoteCut.h"
 #include "tunings/Tunings.h"
 #include "updates/VersionCheck.h"
@@ -67,8 +67,44 @@ private:
     Dialogs& shown_;
 };
 
-struct Session::Modules {
-    Modules(SessionEnvironment environment, SessionViews views);
+// The modules behind a session and the job runner every operation goes through: the core's own
+// files reach them, the front ends never do.
+struct SessionModules {
+    SessionModules(SessionEnvironment environment, SessionViews views);
+
+    // Keeps the pedal's state as last read in this connection before `operation` changes it.
+    // `sinceStart`: a state read from the same pedal in an earlier connection counts too (an
+    // upgrade runs in a connection of its own, to the bootloader, where nothing can be read).
+    // `changes`: false when the operation leaves what the pedal held as it was, which adds no
+    // entry (one to the log).
+    void RecordHistory(const std::string& operation, bool sinceStart = false, bool changes = true);
+    // Runs `work` as a job: refused at once while another job holds the link; otherwise its
+    // result, with the last message shown as the reason when it did not complete. Live edits
+    // kept while it ran are sent when it ends.
+    Result<> RunJob(const std::function<bool()>& work);
+    // Runs `work` (not as a job): done, or refused with the last message shown meanwhile, or
+    // `silentFailure` when none was.
+    Result<> Attempt(const std::function<bool()>& work,
+                     const std::string& silentFailure = "nothing was done");
+    // The same for work that yields a value: nullopt when it did not complete.
+    template <typename T> Result<T> RunJobFor(const std::function<std::optional<T>()>& work) {
+        std::optional<T> value;
+        const Result<> ended = RunJob([&] {
+            value = work();
+            return value.has_value();
+        });
+        return value ? Result<T>::Done(std::move(*value)) : Result<T>::Refused(ended.reason);
+    }
+    // Sends the live edits kept while a job ran.
+    void SendPendingEdits();
+    // The MIDI channel and notes cut this editor last sent the pedal connected (it never reports
+    // them), into the state; kept again after each is sent.
+    void RecallSentSettings();
+    void KeepSentSettings();
+    // Sends the tuning held, the pedal's state kept first; true when the pedal took it.
+    bool SendHeldTuning();
+    // Shows why the pedal cannot take what was asked, and refuses it: nothing is sent.
+    Result<> Refuse(const std::string& why);
 
     SessionEnvironment env;
     SessionViews views;
@@ -115,9 +151,9 @@ struct Session::Modules {
 
 // The modules behind a session, for the core's own files and the tests.
 struct SessionInternals {
-    using Modules = Session::Modules;
-    static Session::Modules& Of(Session& session) { return *session.m_; }
-    static const Session::Modules& Of(const Session& session) { return *session.m_; }
+    using Modules = SessionModules;
+    static SessionModules& Of(Session& session) { return *session.m_; }
+    static const SessionModules& Of(const Session& session) { return *session.m_; }
 };
 
 } // namespace corvid

@@ -9,13 +9,13 @@
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
 #include "preferences/DataFolder.h"
-#include "print/GigSheet.h"
 #include "presets/History.h"
 #include "presets/LibraryPanel.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Setlists.h"
 #include "presets/TformCompare.h"
 #include "presets/TformHistory.h"
+#include "print/GigSheet.h"
 #include "tunings/TformNoteTrackingFilter.h"
 #include "tunings/TformTuningFilters.h"
 #include "updates/TformNewVersionMsg.h"
@@ -78,40 +78,41 @@ Editor::Editor(EditorEnvironment environment) {
     Session& core = *session;
     const ParameterActions actions = {
         .turnDial = [&core](std::size_t slot, int angle) -> std::optional<int> {
-            const Result<int> turned = core.TurnDial(slot, angle);
+            const Result<int> turned = core.parameters().TurnDial(slot, angle);
             return turned ? std::optional(turned.value) : std::nullopt;
         },
-        .choosePitch = [&core](int index) { core.ChoosePitch(index); },
+        .choosePitch = [&core](int index) { core.parameters().ChoosePitch(index); },
         .tickNoteCut = [&core](std::size_t slot, bool ticked) -> std::optional<bool> {
-            const Result<bool> shown = core.TickNoteCut(slot, ticked);
+            const Result<bool> shown = core.parameters().TickNoteCut(slot, ticked);
             return shown ? std::optional(shown.value) : std::nullopt;
         },
-        .chooseTuning = [&core](int tuning) { core.ChooseTuning(tuning); },
+        .chooseTuning = [&core](int tuning) { core.tunings().ChooseTuning(tuning); },
         .chooseAssignment =
             [&core](std::size_t control, int index) {
-                return core.ChooseAssignment(control, index).done;
+                return core.parameters().ChooseAssignment(control, index).done;
             },
         .chooseFootswitch =
             [&core](bool shortPress, bool longPress) {
-                core.ChooseFootswitch(shortPress, longPress);
+                core.parameters().ChooseFootswitch(shortPress, longPress);
             },
-        .toggleAllParameters = [&core] { return core.ToggleAllParameters(); }};
+        .toggleAllParameters = [&core] { return core.parameters().ToggleAllParameters(); }};
     formFXsettings->FormCreate(actions, *formMain->menuEnableAllParameters);
-    formNewVersionMsg->FormCreate([&core](bool stop) { core.StopUpdateNotices(stop); },
-                                  [&core, open = environment.openUrl] {
-                                      if (open) {
-                                          open(DownloadAddress(core.WebBase()));
-                                      }
-                                  });
+    formNewVersionMsg->FormCreate(
+        [&core](bool stop) { core.preferences().StopUpdateNotices(stop); },
+        [&core, open = environment.openUrl] {
+            if (open) {
+                open(DownloadAddress(core.updates().WebBase()));
+            }
+        });
     formPrint->FormCreate(*session, environment.dialogs);
     formFXInfo->FormCreate(environment.openUrl);
     formNoteTrackingFilter->FormCreate(
-        [&core](bool ticked) { core.TickCutNote(ticked); },
-        [&core](bool ticked) { return core.CutNoteBoxEnabled(ticked); },
-        [&core](const NoteCutChoice& chosen) { core.SaveNoteCut(chosen); });
+        [&core](bool ticked) { core.tunings().TickCutNote(ticked); },
+        [&core](bool ticked) { return core.tunings().CutNoteBoxEnabled(ticked); },
+        [&core](const NoteCutChoice& chosen) { core.tunings().SaveNoteCut(chosen); });
     formFirmwareUpgrade->FormCreate(
-        [&core](const std::string& image) { core.ChooseFirmwareImage(image); },
-        [&core] { core.FlashFirmware({}); });
+        [&core](const std::string& image) { core.firmware().ChooseFirmwareImage(image); },
+        [&core] { core.firmware().FlashFirmware({}); });
     TformFirmwareUpgrade& upgrade = *formFirmwareUpgrade;
     QObject::connect(formMain->menuStartFirmwareUpgrade, &QAction::triggered, &upgrade,
                      [&upgrade, this] { ShowBeside(upgrade, Anchor()); });
@@ -123,7 +124,7 @@ Editor::Editor(EditorEnvironment environment) {
     QObject::connect(formFXsettings->btnNoteCut, &QPushButton::clicked, &noteCut,
                      [&noteCut, this] { ShowBeside(noteCut, *formFXsettings); });
     const auto loadDropped = [&core](const std::filesystem::path& path) {
-        core.LoadPresetFrom(path);
+        core.presets().LoadPresetFrom(path);
     };
     new PresetDrop(*formMain, loadDropped);
     new PresetDrop(*formFXsettings, loadDropped);
@@ -131,56 +132,7 @@ Editor::Editor(EditorEnvironment environment) {
     formFXsettings->addAction(formMain->menuUndo);
     formFXsettings->addAction(formMain->menuRedo);
 
-    formHistory = std::make_unique<TformHistory>();
-    formHistory->FormCreate(
-        session->History(), session->state().parameters,
-        [&core] { return core.ReadThisConnection(); },
-        [&core](const std::filesystem::path& file) { core.Restore(file); });
-    TformHistory& history = *formHistory;
-    QObject::connect(formMain->menuHistory, &QAction::triggered, &history, [&history, this] {
-        history.Refresh();
-        OpenTool(history, StudioWindow::kHistory);
-    });
-
-    formCompare = std::make_unique<TformCompare>();
-    Dialogs& dialogs = environment.dialogs;
-    formCompare->FormCreate(
-        {.editor = [&core] { return core.state().parameters.Values(); },
-         .pedal = [&core]() -> std::optional<PresetValues> {
-             // Without a pedal the column stays empty, without a message.
-             if (!core.link().deviceOpen) {
-                 return std::nullopt;
-             }
-             const Result<PresetValues> read = core.PeekPedalValues();
-             return read ? std::optional(read.value) : std::nullopt;
-         },
-         .chooseFile =
-             [&dialogs, &core] {
-                 return dialogs.OpenFileName(
-                     {"Compare", "Presets and backups (*.txt *.json)", "", core.PresetFolder()});
-             },
-         .readFile = ReadStateFile,
-         .load = [&core](const PresetValues& values) { core.LoadPresetValues(values); }});
-    TformCompare& compare = *formCompare;
-    QObject::connect(formMain->menuCompare, &QAction::triggered, &compare, [&compare, this] {
-        compare.Open();
-        OpenTool(compare, StudioWindow::kCompare);
-    });
-
-    formConnectionDoctor = std::make_unique<TformConnectionDoctor>();
-    formConnectionDoctor->FormCreate(
-        [&core, port = environment.namedPort, emulated = environment.emulated] {
-            return core.Doctor(port, SystemView::ThisMachine(), emulated);
-        });
-    TformConnectionDoctor& doctor = *formConnectionDoctor;
-    QObject::connect(formMain->menuConnectionDoctor, &QAction::triggered, &doctor, [&doctor, this] {
-        ShowBeside(doctor, Anchor());
-        doctor.Run();
-    });
-
-    TformTuningFilters& filters = *formTuningFilters;
-    QObject::connect(formMain->menuTuningFilters, &QAction::triggered, &filters,
-                     [&filters, this] { OpenTool(filters, StudioWindow::kTuningFilters); });
+    MakeToolWindows(environment);
 
     const std::vector<QWidget*> windows = {formMain.get(),
                                            formPrint.get(),
@@ -203,13 +155,68 @@ Editor::Editor(EditorEnvironment environment) {
     (layout_ == Layout::Studio ? menuLayoutStudio : menuLayoutClassic)->setChecked(true);
 }
 
+// The tool windows of both layouts: History, Compare, the connection doctor, the tuning filters.
+void Editor::MakeToolWindows(const EditorEnvironment& environment) {
+    Session& core = *session;
+    formHistory = std::make_unique<TformHistory>();
+    formHistory->FormCreate(
+        session->backups().History(), session->state().parameters,
+        [&core] { return core.backups().ReadThisConnection(); },
+        [&core](const std::filesystem::path& file) { core.backups().Restore(file); });
+    TformHistory& history = *formHistory;
+    QObject::connect(formMain->menuHistory, &QAction::triggered, &history, [&history, this] {
+        history.Refresh();
+        OpenTool(history, StudioWindow::kHistory);
+    });
+
+    formCompare = std::make_unique<TformCompare>();
+    Dialogs& dialogs = environment.dialogs;
+    formCompare->FormCreate(
+        {.editor = [&core] { return core.state().parameters.Values(); },
+         .pedal = [&core]() -> std::optional<PresetValues> {
+             // Without a pedal the column stays empty, without a message.
+             if (!core.link().Status().deviceOpen) {
+                 return std::nullopt;
+             }
+             const Result<PresetValues> read = core.parameters().PeekPedalValues();
+             return read ? std::optional(read.value) : std::nullopt;
+         },
+         .chooseFile =
+             [&dialogs, &core] {
+                 return dialogs.OpenFileName({"Compare", "Presets and backups (*.txt *.json)", "",
+                                              core.presets().PresetFolder()});
+             },
+         .readFile = ReadStateFile,
+         .load = [&core](const PresetValues& values) { core.presets().LoadPresetValues(values); }});
+    TformCompare& compare = *formCompare;
+    QObject::connect(formMain->menuCompare, &QAction::triggered, &compare, [&compare, this] {
+        compare.Open();
+        OpenTool(compare, StudioWindow::kCompare);
+    });
+
+    formConnectionDoctor = std::make_unique<TformConnectionDoctor>();
+    formConnectionDoctor->FormCreate(
+        [&core, port = environment.namedPort, emulated = environment.emulated] {
+            return core.link().Doctor(port, SystemView::ThisMachine(), emulated);
+        });
+    TformConnectionDoctor& doctor = *formConnectionDoctor;
+    QObject::connect(formMain->menuConnectionDoctor, &QAction::triggered, &doctor, [&doctor, this] {
+        ShowBeside(doctor, Anchor());
+        doctor.Run();
+    });
+
+    TformTuningFilters& filters = *formTuningFilters;
+    QObject::connect(formMain->menuTuningFilters, &QAction::triggered, &filters,
+                     [&filters, this] { OpenTool(filters, StudioWindow::kTuningFilters); });
+}
+
 void Editor::BuildStudio(const ParameterActions& actions) {
     Session& core = *session;
     StudioWindow& studio = *formStudio;
     studio.FormCreate(core, {.controls = actions,
                              .setValue =
                                  [&core](std::size_t slot, std::uint32_t value) {
-                                     return core.SetParameter(slot, value).done;
+                                     return core.parameters().SetParameter(slot, value).done;
                                  },
                              .say = [&studio](const std::string& line) { studio.Say(line); }});
     TformMain& classic = *formMain;
@@ -271,18 +278,20 @@ void Editor::BuildStudio(const ParameterActions& actions) {
         classic.menuLoadIR->setVisible(true);
         classic.menuLoadIR->setEnabled(true);
     });
-    new PresetDrop(studio,
-                   [&core](const std::filesystem::path& path) { core.LoadPresetFrom(path); });
+    new PresetDrop(studio, [&core](const std::filesystem::path& path) {
+        core.presets().LoadPresetFrom(path);
+    });
     OperableByKeyboard(studio);
 
-    formLibrary = std::make_unique<LibraryPanel>(core.Library(), core.Setlists(), *dialogs_);
+    formLibrary = std::make_unique<LibraryPanel>(core.library(), *dialogs_);
     formLibrary->setWindowFlags(Qt::Window);
     formLibrary->resize(360, 560);
-    formLibrary->FormCreate(
-        {.load =
-             [&core](const std::filesystem::path& file) { return core.LoadPresetFrom(file).done; },
-         .editorValues = [&core] { return core.state().parameters.Values(); },
-         .pedal = [&core]() -> const PedalState& { return core.state(); }});
+    formLibrary->FormCreate({.load =
+                                 [&core](const std::filesystem::path& file) {
+                                     return core.presets().LoadPresetFrom(file).done;
+                                 },
+                             .editorValues = [&core] { return core.state().parameters.Values(); },
+                             .pedal = [&core]() -> const PedalState& { return core.state(); }});
     menuPresetLibrary = new QAction("Preset Librar&y\u2026", classic.menuFile);
     menuPresetLibrary->setObjectName("menuPresetLibrary");
     classic.menuFile->insertAction(classic.menuBackUpPedal, menuPresetLibrary);
@@ -307,12 +316,12 @@ void Editor::BuildStudio(const ParameterActions& actions) {
 
 void Editor::ExportGigSheet() {
     Session& core = *session;
-    PresetLibrary& library = core.Library();
-    library.Refresh();
+    core.library().Refresh();
+    const PresetLibrary& library = core.library().Presets();
     // A setlist or a bank, each said as such.
     std::vector<std::string> items;
     std::vector<std::pair<bool, std::string>> sources;
-    for (const std::string& name : core.Setlists().Names()) {
+    for (const std::string& name : core.library().Setlists().Names()) {
         items.push_back("Setlist: " + name);
         sources.emplace_back(true, name);
     }
@@ -336,7 +345,7 @@ void Editor::ExportGigSheet() {
     const auto& [isSetlist, name] = sources[static_cast<std::size_t>(chosen)];
     std::vector<std::string> paths;
     if (isSetlist) {
-        const Result<Setlist> setlist = core.Setlists().Load(name);
+        const Result<Setlist> setlist = core.library().Setlists().Load(name);
         if (!setlist) {
             dialogs_->ShowMessage(setlist.reason, MessageKind::Error);
             return;
@@ -404,7 +413,7 @@ Editor::~Editor() {
 }
 
 std::filesystem::path Editor::GeometryFile() const {
-    return session->DataFolderPath() / kStudioGeometryFileName;
+    return session->preferences().DataFolderPath() / kStudioGeometryFileName;
 }
 
 void Editor::Show() {
@@ -415,7 +424,7 @@ void Editor::Show() {
 }
 
 void Editor::SwitchLayout(Layout layout) {
-    session->ChooseLayout(layout);
+    session->preferences().ChooseLayout(layout);
     ShowLayout(layout);
 }
 
@@ -442,7 +451,8 @@ void Editor::ShowLayout(Layout layout) {
             geometryShown_ = true;
         }
         // Studio's drop-down always names an algorithm: the parameters need its addresses.
-        if (session->SelectedAlgorithm().empty() && !session->Algorithms().empty()) {
+        if (session->parameters().SelectedAlgorithm().empty() &&
+            !session->parameters().Algorithms().empty()) {
             formMain->ChooseAlgorithm(0);
         }
         studio.FillAlgorithms();
@@ -463,13 +473,13 @@ void Editor::ShowLayout(Layout layout) {
 void Editor::ConnectAndRead() {
     formMain->ConnectOnClick();
     // Reading never writes: the Request asks and shows, nothing more.
-    if (session->link().deviceOpen) {
+    if (session->link().Status().deviceOpen) {
         formStudio->requestButton->click();
     }
 }
 
 void Editor::ConnectAtStart() {
-    const Result<std::vector<FoundDevice>> found = session->ListDevices();
+    const Result<std::vector<FoundDevice>> found = session->link().ListDevices();
     const std::size_t count = found ? found.value.size() : 0;
     if (count == 0) {
         formStudio->WaitForPedal([this] { ConnectAtStart(); });
@@ -486,7 +496,7 @@ void Editor::ConnectAtStart() {
     const int chosen = dialogs_->ChooseItem(
         std::to_string(count) + " pedals are connected. Which one shall the editor open?", items);
     if (chosen >= 0 &&
-        session->ChooseDevice(found.value[static_cast<std::size_t>(chosen)].serialNumber)) {
+        session->link().ChooseDevice(found.value[static_cast<std::size_t>(chosen)].serialNumber)) {
         ConnectAndRead();
         return;
     }

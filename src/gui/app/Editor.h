@@ -1,8 +1,8 @@
 #pragma once
 
+#include "preferences/Layout.h"
 #include "session/Session.h"
 #include "session/ViewTee.h"
-#include "preferences/Layout.h"
 
 #include <filesystem>
 #include <functional>
@@ -102,6 +102,7 @@ public:
     QAction* menuLayoutClassic = nullptr;
 
 private:
+    void MakeToolWindows(const EditorEnvironment& environment);
     void BuildStudio(const ParameterActions& actions);
     // File -> Export Gig Sheet: a setlist or a bank, chosen, printed to a PDF.
     void ExportGigSheet();

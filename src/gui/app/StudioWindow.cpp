@@ -1,7 +1,7 @@
 #include "app/StudioWindow.h"
 
-#include "session/Session.h"
 #include "parameters/ParameterPanel.h"
+#include "session/Session.h"
 #include "widgets/CommandButton.h"
 #include "widgets/TypeScale.h"
 
@@ -100,7 +100,7 @@ StudioWindow::StudioWindow() {
     statusBar()->addPermanentWidget(progress);
 }
 
-void StudioWindow::FormCreate(const Session& session, PanelActions actions) {
+void StudioWindow::FormCreate(Session& session, PanelActions actions) {
     session_ = &session;
     panel->FormCreate(session.state(), std::move(actions));
     FillAlgorithms();
@@ -235,17 +235,18 @@ void StudioWindow::Release(QWidget& tool) {
 void StudioWindow::FillAlgorithms() {
     const QSignalBlocker quiet(algorithmList);
     algorithmList->clear();
-    for (const std::string& name : session_->Algorithms()) {
+    for (const std::string& name : session_->parameters().Algorithms()) {
         algorithmList->addItem(Q(name));
     }
-    algorithmList->setCurrentIndex(algorithmList->findText(Q(session_->SelectedAlgorithm())));
+    algorithmList->setCurrentIndex(
+        algorithmList->findText(Q(session_->parameters().SelectedAlgorithm())));
 }
 
 void StudioWindow::Refresh() {
     if (session_ == nullptr) {
         return;
     }
-    const LinkStatus link = session_->link();
+    const LinkStatus link = session_->link().Status();
     const char* state = "off";
     QString text = "Not connected";
     if (link.deviceOpen && link.upgradeMode) {
@@ -295,8 +296,8 @@ void StudioWindow::WaitForPedal(std::function<void()> connectNow) {
 void StudioWindow::SetDeviceLabel(const std::string& text) {
     pedalName->setText(Q(text));
     // A pedal plugged in while Studio waits for one: connected once the watch has finished.
-    if (connectWhenFound_ && session_ != nullptr && session_->link().deviceFound &&
-        !session_->link().deviceOpen) {
+    if (connectWhenFound_ && session_ != nullptr && session_->link().Status().deviceFound &&
+        !session_->link().Status().deviceOpen) {
         QMetaObject::invokeMethod(
             this,
             [this] {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/ViewTee.h"
 #include "parameters/ParameterPanel.h"
+#include "session/ViewTee.h"
 
 #include <QMainWindow>
 
@@ -41,7 +41,7 @@ public:
     ~StudioWindow() override;
 
     // Shows the session from now on; the panel's edits go through `actions`.
-    void FormCreate(const Session& session, PanelActions actions);
+    void FormCreate(Session& session, PanelActions actions);
     // One of the pedal bar's buttons does what `classic` does and is enabled exactly when it is.
     void Twin(QPushButton* mine, QPushButton* classic);
     // Connect/Disconnect: the one of the two items that is enabled, named after it.
@@ -121,7 +121,7 @@ private:
     QWidget* BuildPedalBar();
     void ShowProgress(int position, int maximum);
 
-    const Session* session_ = nullptr;
+    Session* session_ = nullptr;
     // While a read runs, the state says so.
     bool reading_ = false;
     std::function<void()> connectWhenFound_;

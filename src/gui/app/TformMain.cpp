@@ -2,12 +2,12 @@
 
 #include "algorithms/AlgorithmLibrary.h"
 #include "app/TformPrint.h"
-#include "session/Session.h"
 #include "parameters/EditHistory.h"
 #include "parameters/TformFXsettings.h"
 #include "preferences/DataFolder.h"
 #include "preferences/Look.h"
 #include "preferences/MidiChannel.h"
+#include "session/Session.h"
 #include "updates/EffectInfo.h"
 #include "updates/TformNewVersionMsg.h"
 #include "updates/tformFXInfo.h"
@@ -32,18 +32,6 @@
 namespace corvid {
 
 namespace {
-
-QAction* AddItem(QMenu* menu, const char* name, const char* text) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(name);
-    return action;
-}
-
-QMenu* AddMenu(QMenuBar* bar, const char* name, const char* text) {
-    QMenu* menu = bar->addMenu(text);
-    menu->setObjectName(name);
-    return menu;
-}
 
 template <typename W> W* Place(W* widget, const char* name, int x, int y, int w, int h) {
     widget->setObjectName(name);
@@ -76,84 +64,6 @@ TformMain::TformMain()
 
 TformMain::~TformMain() {
     qApp->removeEventFilter(this);
-}
-
-void TformMain::BuildMenus() {
-    MenuBar1 = new QMenuBar(this);
-    MenuBar1->setObjectName("MenuBar1");
-    MenuBar1->setGeometry(0, 0, 354, 24);
-
-    // Six menus in the designed width: their titles sit a little closer than the style's own.
-    MenuBar1->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 3px; }");
-    MenuBar1->ensurePolished();
-    menuFile = AddMenu(MenuBar1, "menuFile", "&File");
-    menuLoadPreset = AddItem(menuFile, "menuLoadPreset", "&Load Preset");
-    menuSavePreset = AddItem(menuFile, "menuSavePreset", "&Save Preset");
-    menuLoadPreset->setShortcut(QKeySequence::Open);
-    menuSavePreset->setShortcut(QKeySequence::Save);
-    menuRecentPresets = menuFile->addMenu("&Recent Presets");
-    menuRecentPresets->setObjectName("menuRecentPresets");
-    menuBackUpPedal = AddItem(menuFile, "menuBackUpPedal", "&Back Up Pedal\u2026");
-    menuRestorePedal = AddItem(menuFile, "menuRestorePedal", "R&estore Pedal\u2026");
-    menuHistory = AddItem(menuFile, "menuHistory", "&History\u2026");
-    menuCompare = AddItem(menuFile, "menuCompare", "Co&mpare\u2026");
-    menuLoadIR = AddItem(menuFile, "menuLoadIR", "Load &IR");
-    menuLoadIR->setVisible(false);
-    menuLoadIR->setEnabled(false);
-    menuFile->addSeparator();
-    menuQuit = AddItem(menuFile, "menuQuit", "&Quit");
-    menuQuit->setShortcut(QKeySequence::Quit);
-
-    menuEdit = AddMenu(MenuBar1, "menuEdit", "&Edit");
-    menuUndo = AddItem(menuEdit, "menuUndo", "&Undo");
-    menuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menuRedo = AddItem(menuEdit, "menuRedo", "&Redo");
-    menuRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-
-    menuConnection = AddMenu(MenuBar1, "menuConnection", "&Connection");
-    menuScan = AddItem(menuConnection, "menuScan", "&Scan");
-    menuConnect = AddItem(menuConnection, "menuConnect", "&Connect");
-    menuDisconnect = AddItem(menuConnection, "menuDisconnect", "&Disconnect");
-    menuDisconnect->setEnabled(false);
-
-    menuSettings = AddMenu(MenuBar1, "menuSettings", "&Settings");
-    menuLook = menuSettings->addMenu("&Look");
-    menuLook->setObjectName("menuLook");
-    menuMIDI = menuSettings->addMenu("&MIDI");
-    menuMIDI->setObjectName("menuMIDI");
-    menuMIDIchannel = menuMIDI->addMenu("&Channel");
-    menuMIDIchannel->setObjectName("menuMIDIchannel");
-    menuEnableAllParameters =
-        AddItem(menuSettings, "menuEnableAllParameters", "&Enable All Parameters");
-    menuEnableAllParameters->setVisible(false);
-    menuEnableAllParameters->setCheckable(true);
-    menuUploadTuningsData = AddItem(menuSettings, "menuUploadTuningsData", "&Upload Tuning Data");
-    menuNoteCut = AddItem(menuSettings, "menuNoteCut", "&Note Cut");
-    menuTuningFilters = AddItem(menuSettings, "menuTuningFilters", "&Tuning Filters");
-
-    menuFirmwareUpgrade = AddMenu(MenuBar1, "menuFirmwareUpgrade", "Firmware &Upgrade");
-    menuFirmwareUpgradeMode =
-        AddItem(menuFirmwareUpgrade, "menuFirmwareUpgradeMode", "Upgrade &Mode");
-    menuFirmwareUpgradeMode->setCheckable(true);
-    menuStartFirmwareUpgrade =
-        AddItem(menuFirmwareUpgrade, "menuStartFirmwareUpgrade", "&Start Firmware Upgrade");
-    menuStartFirmwareUpgrade->setEnabled(false);
-
-    menuInfo = AddMenu(MenuBar1, "menuInfo", "&Info");
-    menuQuickStart = AddItem(menuInfo, "menuQuickStart", "&Quick Start");
-    menuQuickStart->setVisible(false);
-    menuSupport = AddItem(menuInfo, "menuSupport", "&Support");
-    menuAppVersion = AddItem(menuInfo, "menuAppVersion", "Editor Version: ");
-    menuAppVersion->setEnabled(false);
-    menuNewAppVersion = AddItem(menuInfo, "menuNewAppVersion", "New version available:");
-    menuNewAppVersion->setEnabled(false);
-    menuSerialNumber = AddItem(menuInfo, "menuSerialNumber", "Device Serial: ");
-    menuSerialNumber->setEnabled(false);
-    menuShowUpdateMsg = AddItem(menuInfo, "menuShowUpdateMsg", "Show &Update Message");
-    menuShowUpdateMsg->setCheckable(true);
-    menuConnectionDoctor = AddItem(menuInfo, "menuConnectionDoctor", "Connection &Doctor\u2026");
-    menuSaveReport = AddItem(menuInfo, "menuSaveReport", "Save Diagnostic &Report\u2026");
 }
 
 void TformMain::BuildControls() {
@@ -202,14 +112,14 @@ void TformMain::FormCreate(Session& session, Dialogs& dialogs, TformPrint& conso
     if (session.Start()) {
         FillAlgorithmList();
     }
-    session.PrepareDataFolder();
+    session.preferences().PrepareDataFolder();
     FillRecentPresets();
     menuShowUpdateMsg->setChecked(session.settings().showUpdateMessage);
-    session.StartVersionCheck();
+    session.updates().StartVersionCheck();
     menuAppVersion->setText(menuAppVersion->text() + " " +
-                            QString::fromStdString(session.EditorVersion()));
+                            QString::fromStdString(session.updates().EditorVersion()));
     BuildLookMenu();
-    session.ApplySavedLook();
+    session.preferences().ApplySavedLook();
     BuildMidiChannelMenu();
     ConnectCommands();
 }
@@ -217,11 +127,11 @@ void TformMain::FormCreate(Session& session, Dialogs& dialogs, TformPrint& conso
 void TformMain::ConnectCommands() {
     connect(menuScan, &QAction::triggered, this, [this] { menuScanClick(); });
     connect(menuQuit, &QAction::triggered, this, [this] { close(); });
-    connect(menuUndo, &QAction::triggered, this, [this] { session_->Undo(); });
-    connect(menuRedo, &QAction::triggered, this, [this] { session_->Redo(); });
+    connect(menuUndo, &QAction::triggered, this, [this] { session_->parameters().Undo(); });
+    connect(menuRedo, &QAction::triggered, this, [this] { session_->parameters().Redo(); });
     // The items name the steps they would take, as the menu opens.
     connect(menuEdit, &QMenu::aboutToShow, this, [this] {
-        const EditHistory& history = session_->Edits();
+        const EditHistory& history = session_->parameters().Edits();
         menuUndo->setText(QString::fromStdString("&" + history.UndoText()));
         menuRedo->setText(QString::fromStdString("&" + history.RedoText()));
         menuUndo->setEnabled(history.CanUndo());
@@ -238,7 +148,7 @@ void TformMain::ConnectCommands() {
     connect(menuEnableAllParameters, &QAction::triggered, this,
             [this] { parameters_->OnClickEnableAllParameters(); });
     connect(menuShowUpdateMsg, &QAction::triggered, this,
-            [this](bool checked) { session_->SetShowUpdateMessage(checked); });
+            [this](bool checked) { session_->preferences().SetShowUpdateMessage(checked); });
     connect(lstEffects, &QListWidget::itemClicked, this, [this] { effetto_cliccato(); });
     connect(btnUpload, &QPushButton::clicked, this, [this] { btnUploadClick(); });
     connect(btnRequest, &QPushButton::clicked, this, [this] { btnRequestClick(); });
@@ -253,7 +163,8 @@ void TformMain::ConnectCommands() {
     connect(menuBackUpPedal, &QAction::triggered, this, [this] { menuBackUpPedalClick(); });
     connect(menuRestorePedal, &QAction::triggered, this, [this] { menuRestorePedalClick(); });
     connect(menuSaveReport, &QAction::triggered, this, [this] { menuSaveReportClick(); });
-    connect(menuLoadIR, &QAction::triggered, this, [this] { session_->LoadImpulseResponse(); });
+    connect(menuLoadIR, &QAction::triggered, this,
+            [this] { session_->tools().LoadImpulseResponse(); });
     connect(btnGetFXInfo, &QPushButton::clicked, this, [this] { btnGetFXInfoClick(); });
     connect(menuFirmwareUpgradeMode, &QAction::triggered, this,
             [this] { menuFirmwareUpgradeModeClick(); });
@@ -268,23 +179,23 @@ void TformMain::ConnectCommands() {
 }
 
 void TformMain::menuScanClick() {
-    session_->Scan();
+    session_->link().Scan();
 }
 
 void TformMain::ConnectOnClick() {
-    if (session_->Connect(upgradeMode_)) {
+    if (session_->link().Connect(upgradeMode_)) {
         parameters_->SetParameterControlsEnabled(true);
     }
 }
 
 void TformMain::menuDisconnectClick() {
-    if (session_->Disconnect()) {
+    if (session_->link().Disconnect()) {
         parameters_->SetParameterControlsEnabled(false);
     }
 }
 
 void TformMain::FillAlgorithmList() {
-    for (const std::string& line : session_->Algorithms()) {
+    for (const std::string& line : session_->parameters().Algorithms()) {
         lstEffects->addItem(QString::fromStdString(line));
     }
 }
@@ -296,7 +207,7 @@ std::string TformMain::ChooseAlgorithm(int index) {
     const QListWidgetItem* item = lstEffects->item(index);
     const std::string name = item != nullptr ? item->text().toStdString() : std::string();
     log.PrintToConsole("selected effect name: " + name);
-    session_->SelectAlgorithm(name);
+    session_->parameters().SelectAlgorithm(name);
     if (!name.empty()) {
         btnGetFXInfo->setEnabled(true);
     }
@@ -316,7 +227,7 @@ void TformMain::effetto_cliccato() {
     settings.move(frame.x() + frame.width(), frame.y());
     settings.show();
     settings.setWindowTitle(QString::fromStdString(name));
-    settings.SetParameterControlsEnabled(session_->link().connectedOnce);
+    settings.SetParameterControlsEnabled(session_->link().Status().connectedOnce);
 }
 
 bool TformMain::move_up_or_down(int key) {
@@ -339,16 +250,16 @@ bool TformMain::move_up_or_down(int key) {
 }
 
 void TformMain::btnUploadClick() {
-    session_->UploadAlgorithm(session_->SelectedAlgorithm());
+    session_->parameters().UploadAlgorithm(session_->parameters().SelectedAlgorithm());
 }
 
 void TformMain::btnRequestClick() {
-    if (session_->ReadPedalState() || !session_->link().waitsInBootloader ||
+    if (session_->parameters().ReadPedalState() || !session_->link().Status().waitsInBootloader ||
         !dialogs_->Confirm({QuestionKind::Confirm, "Open the firmware upgrade now?"})) {
         return;
     }
     // The upgrade talks to the bootloader in a connection of its own.
-    session_->Disconnect();
+    session_->link().Disconnect();
     menuFirmwareUpgradeMode->setChecked(true);
     upgradeMode_ = true;
     ConnectOnClick();
@@ -358,29 +269,29 @@ void TformMain::btnRequestClick() {
 }
 
 void TformMain::btnSaveParametersClick() {
-    session_->Store();
+    session_->parameters().Store();
 }
 
 void TformMain::btnAssignClick() {
-    session_->Assign();
+    session_->parameters().Assign();
 }
 
 void TformMain::btnSetFootswitchModeClick() {
     // The choice as held: made in either layout's radios.
     const PedalState& state = session_->state();
-    session_->SetFootswitch(state.shortPressBypass, state.longPressBypass);
+    session_->parameters().SetFootswitch(state.shortPressBypass, state.longPressBypass);
 }
 
 void TformMain::btnSetTuningClick() {
-    session_->SetTuning();
+    session_->tunings().SetTuning();
 }
 
 void TformMain::menuSavePresetClick() {
-    session_->SavePreset();
+    session_->presets().SavePreset();
 }
 
 void TformMain::menuLoadPresetClick() {
-    session_->LoadPreset();
+    session_->presets().LoadPreset();
 }
 
 void TformMain::FillRecentPresets() {
@@ -392,7 +303,8 @@ void TformMain::FillRecentPresets() {
             QString::fromStdU16String(path.filename().u16string())));
         item->setStatusTip(full);
         item->setToolTip(full);
-        connect(item, &QAction::triggered, this, [this, path] { session_->LoadPresetFrom(path); });
+        connect(item, &QAction::triggered, this,
+                [this, path] { session_->presets().LoadPresetFrom(path); });
     }
     if (session_->settings().recentPresets.empty()) {
         menuRecentPresets->addAction("No recent presets")->setEnabled(false);
@@ -400,14 +312,14 @@ void TformMain::FillRecentPresets() {
 }
 
 void TformMain::menuUploadTuningsDataClick() {
-    session_->UploadTuningData();
+    session_->tunings().UploadTuningData();
 }
 
 void TformMain::menuFirmwareUpgradeModeClick() {
     // The item ticks itself; the next Connect follows the tick.
     upgradeMode_ = menuFirmwareUpgradeMode->isChecked();
     // An upgrade resets the pedal: offer to keep its settings while it can still be read.
-    if (upgradeMode_ && session_->link().deviceOpen &&
+    if (upgradeMode_ && session_->link().Status().deviceOpen &&
         dialogs_->Confirm({QuestionKind::Confirm, "Back up the pedal's settings first?"})) {
         menuBackUpPedalClick();
     }
@@ -415,7 +327,7 @@ void TformMain::menuFirmwareUpgradeModeClick() {
 
 bool TformMain::menuBackUpPedalClick() {
     const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    const Result<std::filesystem::path> written = session_->BackUpToChosenFile(date);
+    const Result<std::filesystem::path> written = session_->backups().BackUpToChosenFile(date);
     if (!written) {
         return false;
     }
@@ -425,7 +337,8 @@ bool TformMain::menuBackUpPedalClick() {
 }
 
 void TformMain::menuRestorePedalClick() {
-    if (const Result<std::filesystem::path> restored = session_->RestoreFromChosenFile()) {
+    if (const Result<std::filesystem::path> restored =
+            session_->backups().RestoreFromChosenFile()) {
         dialogs_->ShowMessage("Pedal restored from: " + restored.value.string(),
                               MessageKind::Information);
     }
@@ -434,15 +347,15 @@ void TformMain::menuRestorePedalClick() {
 void TformMain::menuSaveReportClick() {
     Dialogs& dialogs = *dialogs_;
     const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    const std::filesystem::path file =
-        dialogs.SaveFileName({"Save Diagnostic Report", "Text files (*.txt)", "txt",
-                              session_->DataFolderPath() / ("corvid-report-" + date + ".txt")});
+    const std::filesystem::path file = dialogs.SaveFileName(
+        {"Save Diagnostic Report", "Text files (*.txt)", "txt",
+         session_->preferences().DataFolderPath() / ("corvid-report-" + date + ".txt")});
     if (file.empty()) {
         return;
     }
     std::string error;
-    if (!WriteFileAtomically(file, session_->Report(console_->Memo1->PlainText().toStdString()),
-                             error)) {
+    if (!WriteFileAtomically(
+            file, session_->tools().Report(console_->Memo1->PlainText().toStdString()), error)) {
         dialogs.ShowMessage("Error saving file: " + error, MessageKind::Error);
         return;
     }
@@ -456,15 +369,15 @@ void TformMain::chkFirmwareUpgradeModeChange() {
 void TformMain::menuInfoClick() {
     // The notice's own box may have changed the setting since.
     menuShowUpdateMsg->setChecked(session_->settings().showUpdateMessage);
-    console_->PrintToConsole("current app version: " + session_->EditorVersion());
+    console_->PrintToConsole("current app version: " + session_->updates().EditorVersion());
 }
 
 void TformMain::menuSupportClick() {
-    openUrl_(ContactAddress(session_->WebBase()));
+    openUrl_(ContactAddress(session_->updates().WebBase()));
 }
 
 void TformMain::btnGetFXInfoClick() {
-    const std::string& name = session_->SelectedAlgorithm();
+    const std::string& name = session_->parameters().SelectedAlgorithm();
     if (const std::optional<std::string> page = EffectInfoPage(AlgorithmResourceName(name))) {
         effectInfo_->ShowPage(name, *page);
     }
@@ -493,39 +406,12 @@ void TformMain::ShowUpgradeModeOff() {
     btnUpload->setEnabled(true);
 }
 
-void TformMain::BuildLookMenu() {
-    menuLook->setToolTipsVisible(true);
-    for (int n = 0; n < Look::menuLookCount; ++n) {
-        QAction* item = menuLook->addAction(QString::number(n));
-        item->setCheckable(true);
-        const QString name = Look::lookNames[static_cast<std::size_t>(n)];
-        item->setStatusTip(name);
-        item->setToolTip(name);
-        connect(item, &QAction::triggered, this, [this, n] { session_->ChooseLook(n); });
-        lookMenuItems.push_back(item);
-    }
-    // The look in use carries the check mark as the menu opens.
-    connect(menuLook, &QMenu::aboutToShow, this, [this] {
-        for (std::size_t n = 0; n < lookMenuItems.size(); ++n) {
-            lookMenuItems[n]->setChecked(static_cast<int>(n) == session_->settings().look);
-        }
-    });
-}
-
 void TformMain::SetStyleSheet(const std::string& sheet) {
     qApp->setStyleSheet(QString::fromStdString(sheet));
 }
 
-void TformMain::BuildMidiChannelMenu() {
-    for (const char* caption : midiChannelCaptions) {
-        QAction* item = menuMIDIchannel->addAction(caption);
-        connect(item, &QAction::triggered, this, [this, item] { menuMIDIchannelsClickItem(item); });
-        midiChannelItems.push_back(item);
-    }
-}
-
 void TformMain::menuMIDIchannelsClickItem(QAction* item) {
-    session_->SetMidiChannel(item->text().toStdString());
+    session_->tunings().SetMidiChannel(item->text().toStdString());
 }
 
 void TformMain::SetDeviceLabel(const std::string& text) {

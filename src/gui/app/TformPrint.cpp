@@ -1,7 +1,7 @@
 #include "app/TformPrint.h"
 
-#include "session/Session.h"
 #include "devtools/TformFilterResponse.h"
+#include "session/Session.h"
 #include "widgets/LogView.h"
 #include "widgets/Placement.h"
 #include "widgets/TypeScale.h"
@@ -138,17 +138,17 @@ void TformPrint::FormCreate(Session& session, Dialogs& dialogs) {
 }
 
 void TformPrint::btnEraseEepromClick() {
-    session_->EraseEeprom(edtStartAddress->text().toStdString(),
-                          edtEndAddress->text().toStdString());
+    session_->tools().EraseEeprom(edtStartAddress->text().toStdString(),
+                                  edtEndAddress->text().toStdString());
 }
 
 void TformPrint::btnReadEEPROMClick() {
-    session_->ReadEeprom(edtStartAddress->text().toStdString(),
-                         edtEndAddress->text().toStdString());
+    session_->tools().ReadEeprom(edtStartAddress->text().toStdString(),
+                                 edtEndAddress->text().toStdString());
 }
 
 void TformPrint::btnSendClick() {
-    session_->WriteRaw(edtAddress->text().toStdString(), edtData->text().toStdString());
+    session_->tools().WriteRaw(edtAddress->text().toStdString(), edtData->text().toStdString());
 }
 
 void TformPrint::btnGetNoteFrequencyClick() {

@@ -1,9 +1,9 @@
 #include "presets/GigView.h"
 
 #include "link/PedalState.h"
-#include "print/GigSheet.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
+#include "print/GigSheet.h"
 #include "widgets/TypeScale.h"
 
 #include <QKeyEvent>

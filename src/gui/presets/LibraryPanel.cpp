@@ -6,6 +6,7 @@
 #include "presets/Presets.h"
 #include "presets/Setlists.h"
 #include "widgets/EmptyState.h"
+#include "widgets/QtText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,20 +30,13 @@ namespace corvid {
 
 namespace {
 
-constexpr int kGrid = 8;
 // Files written by another program arrive in bursts: the listing waits for the last.
 constexpr int kSettleMs = 150;
 
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
-LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialogs& dialogs,
-                           QWidget* parent)
-    : QWidget(parent), library_(library), setlists_(setlists), dialogs_(dialogs),
-      manage_(library, setlists) {
+LibraryPanel::LibraryPanel(LibraryOperations& library, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), library_(library), dialogs_(dialogs) {
     setObjectName("formLibrary");
     setWindowTitle("Preset Library");
     setAccessibleName("Preset Library");
@@ -103,44 +97,7 @@ LibraryPanel::LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialo
     playing->addWidget(favouritesOnly);
     playing->addWidget(audition);
     playing->addStretch(1);
-    setlistChoice = new QComboBox;
-    setlistChoice->setObjectName("setlistChoice");
-    setlistChoice->setAccessibleName("Setlist");
-    setlistChoice->setPlaceholderText("No setlists yet");
-    newSetlist = new QToolButton;
-    newSetlist->setText("New\u2026");
-    newSetlist->setObjectName("setlistNew");
-    newSetlist->setAccessibleName("New Setlist");
-    newSetlist->setToolTip("Make an empty setlist");
-    gigButton = new QToolButton;
-    gigButton->setText("Gig View");
-    gigButton->setObjectName("setlistGig");
-    gigButton->setToolTip("The setlist on stage: Space or Page Down loads the next preset");
-    gigButton->setAccessibleDescription(gigButton->toolTip());
-    setlist = new QListWidget;
-    setlist->setObjectName("setlistList");
-    setlist->setAccessibleName("The setlist's presets in order");
-    setlist->setAccessibleDescription("Drag presets here from the list above, or drag to reorder; "
-                                      "Delete takes one out");
-    setlist->setDragDropMode(QAbstractItemView::InternalMove);
-    setlist->setContextMenuPolicy(Qt::CustomContextMenu);
-    setlist->installEventFilter(this);
-    setlist->viewport()->installEventFilter(this);
-
-    auto* setlistRow = new QHBoxLayout;
-    setlistRow->setSpacing(kGrid);
-    auto* setlistCaption = new QLabel("Setlist");
-    setlistCaption->setBuddy(setlistChoice);
-    setlistRow->addWidget(setlistCaption);
-    setlistRow->addWidget(setlistChoice, 1);
-    setlistRow->addWidget(newSetlist);
-    auto* setlistBox = new QWidget;
-    auto* setlistColumn = new QVBoxLayout(setlistBox);
-    setlistColumn->setContentsMargins(0, 0, 0, 0);
-    setlistColumn->setSpacing(kGrid);
-    setlistColumn->addLayout(setlistRow);
-    setlistColumn->addWidget(setlist);
-    setlistColumn->addWidget(gigButton, 0, Qt::AlignLeft);
+    QWidget* setlistBox = MakeSetlistBox();
 
     // The list, the preview and the setlist share the height as the user drags.
     auto* parts = new QSplitter(Qt::Vertical);
@@ -202,8 +159,8 @@ void LibraryPanel::FormCreate(Actions actions) {
     connect(gigButton, &QToolButton::clicked, this, [this] { StartGig(); });
     connect(setlist, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (const Result<const LibraryEntry*> entry =
-                library_.Resolve(item->data(Qt::UserRole).toString().toStdString())) {
-            Load(library_.FullPath(*entry.value));
+                library_.Presets().Resolve(item->data(Qt::UserRole).toString().toStdString())) {
+            Load(library_.Presets().FullPath(*entry.value));
         }
     });
     connect(setlist, &QListWidget::customContextMenuRequested, this,
@@ -211,127 +168,6 @@ void LibraryPanel::FormCreate(Actions actions) {
     connect(setlist->model(), &QAbstractItemModel::rowsMoved, this, [this] { KeepSetlistOrder(); });
     Refresh();
     FillSetlists({});
-}
-
-std::string LibraryPanel::ChosenSetlist() const {
-    return setlistChoice->currentIndex() < 0 ? std::string()
-                                             : setlistChoice->currentText().toStdString();
-}
-
-void LibraryPanel::FillSetlists(const std::string& chosen) {
-    const std::string keep = chosen.empty() ? ChosenSetlist() : chosen;
-    {
-        const QSignalBlocker quiet(setlistChoice);
-        setlistChoice->clear();
-        for (const std::string& name : setlists_.Names()) {
-            setlistChoice->addItem(Q(name));
-        }
-        setlistChoice->setCurrentIndex(
-            std::max(0, static_cast<int>(setlistChoice->findText(Q(keep)))));
-        if (setlistChoice->count() == 0) {
-            setlistChoice->setCurrentIndex(-1);
-        }
-    }
-    FillSetlist();
-}
-
-void LibraryPanel::FillSetlist() {
-    const QSignalBlocker quiet(setlist->model());
-    setlist->clear();
-    const std::string name = ChosenSetlist();
-    gigButton->setEnabled(!name.empty());
-    if (name.empty()) {
-        return;
-    }
-    const Result<Setlist> chosen = setlists_.Load(name);
-    if (!chosen) {
-        new QListWidgetItem(Q(chosen.reason), setlist);
-        return;
-    }
-    int number = 0;
-    for (const std::string& path : chosen.value.presets) {
-        const Result<const LibraryEntry*> entry = library_.Resolve(path);
-        const std::string shown =
-            entry ? (entry.value->bank.empty() ? "" : entry.value->bank + " / ") + entry.value->name
-                  : path + " (missing)";
-        auto* item = new QListWidgetItem(Q(std::to_string(++number) + ". " + shown), setlist);
-        item->setData(Qt::UserRole, Q(path));
-    }
-}
-
-void LibraryPanel::KeepSetlistOrder() {
-    Setlist order{ChosenSetlist(), {}};
-    for (int row = 0; row < setlist->count(); ++row) {
-        order.presets.push_back(setlist->item(row)->data(Qt::UserRole).toString().toStdString());
-    }
-    if (const Result<> kept = setlists_.Save(order); !kept) {
-        dialogs_.ShowMessage(kept.reason, MessageKind::Error);
-    }
-    FillSetlist();
-}
-
-void LibraryPanel::AddToSetlist(const std::string& name, const std::string& path, int at) {
-    const Result<> added = setlists_.Add(
-        name, path, at < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(at)));
-    if (!added) {
-        dialogs_.ShowMessage(added.reason, MessageKind::Error);
-    }
-    FillSetlists(name);
-}
-
-std::string LibraryPanel::NewSetlist() {
-    const std::optional<std::string> name = dialogs_.AskText("Name of the new setlist:", {});
-    if (!name || name->empty()) {
-        return {};
-    }
-    if (const Result<> made = setlists_.Create(*name); !made) {
-        dialogs_.ShowMessage(made.reason, MessageKind::Error);
-        return {};
-    }
-    FillSetlists(*name);
-    return *name;
-}
-
-void LibraryPanel::StartGig() {
-    const Result<Setlist> chosen = setlists_.Load(ChosenSetlist());
-    if (!chosen) {
-        dialogs_.ShowMessage(chosen.reason, MessageKind::Error);
-        return;
-    }
-    if (!gigView) {
-        gigView = std::make_unique<GigView>(
-            library_, GigView::Actions{.load =
-                                           [this](const std::string& path) {
-                                               if (const Result<const LibraryEntry*> entry =
-                                                       library_.Resolve(path)) {
-                                                   Load(library_.FullPath(*entry.value));
-                                               }
-                                           },
-                                       .pedal = actions_.pedal});
-    }
-    gigView->show();
-    gigView->raise();
-    gigView->activateWindow();
-    gigView->setFocus();
-    gigView->Start(chosen.value);
-}
-
-void LibraryPanel::ShowSetlistMenu(const QPoint& at) {
-    QListWidgetItem* item = setlist->itemAt(at);
-    if (item == nullptr || item->data(Qt::UserRole).isNull()) {
-        return;
-    }
-    QMenu menu(this);
-    const int row = setlist->row(item);
-    menu.addAction("&Take Out of the Setlist", this, [this, row] {
-        if (const Result<> removed =
-                setlists_.Remove(ChosenSetlist(), static_cast<std::size_t>(row));
-            !removed) {
-            dialogs_.ShowMessage(removed.reason, MessageKind::Error);
-        }
-        FillSetlist();
-    });
-    menu.exec(setlist->viewport()->mapToGlobal(at));
 }
 
 void LibraryPanel::Refresh() {
@@ -363,11 +199,12 @@ void LibraryPanel::Watch() {
         return;
     }
     std::error_code error;
-    std::filesystem::create_directories(library_.Folder(), error);
-    QStringList folders = {QString::fromStdU16String(library_.Folder().u16string())};
-    for (const std::string& bank : library_.Banks()) {
+    std::filesystem::create_directories(library_.Presets().Folder(), error);
+    QStringList folders = {QString::fromStdU16String(library_.Presets().Folder().u16string())};
+    for (const std::string& bank : library_.Presets().Banks()) {
         folders << QString::fromStdU16String(
-            (library_.Folder() / std::filesystem::path(std::u8string(bank.begin(), bank.end())))
+            (library_.Presets().Folder() /
+             std::filesystem::path(std::u8string(bank.begin(), bank.end())))
                 .u16string());
     }
     watcher_->addPaths(folders);
@@ -377,11 +214,11 @@ void LibraryPanel::Fill() {
     const std::string chosen = Chosen();
     const QSignalBlocker quiet(list);
     list->clear();
-    const std::vector<const LibraryEntry*> found =
-        library_.Find({.text = search->text().trimmed().toStdString(),
-                       .favouritesOnly = favouritesOnly->isChecked(),
-                       .order = order->currentIndex() == 1 ? LibraryQuery::Order::NewestFirst
-                                                           : LibraryQuery::Order::Name});
+    const std::vector<const LibraryEntry*> found = library_.Presets().Find(
+        {.text = search->text().trimmed().toStdString(),
+         .favouritesOnly = favouritesOnly->isChecked(),
+         .order = order->currentIndex() == 1 ? LibraryQuery::Order::NewestFirst
+                                             : LibraryQuery::Order::Name});
     for (const LibraryEntry* entry : found) {
         QStringList tags;
         for (const std::string& tag : entry->tags) {
@@ -394,7 +231,7 @@ void LibraryPanel::Fill() {
             0,
             QDateTime::fromMSecsSinceEpoch(entry->modifiedMs).toString("'Saved' yyyy-MM-dd HH:mm"));
     }
-    if (library_.Entries().empty()) {
+    if (library_.Presets().Entries().empty()) {
         emptyState->setText("No presets yet. File \u2192 Save Preset keeps the pedal's values "
                             "here; each folder inside the Preset folder is a bank.");
     } else if (found.empty()) {
@@ -427,13 +264,13 @@ void LibraryPanel::Choose(const std::string& path) {
 
 void LibraryPanel::ShowPreview() {
     preview->clear();
-    const Result<const LibraryEntry*> entry = library_.Resolve(Chosen());
+    const Result<const LibraryEntry*> entry = library_.Presets().Resolve(Chosen());
     if (Chosen().empty() || !entry) {
         return;
     }
     std::string error;
     const std::optional<PresetValues> values =
-        ReadPresetValues(library_.FullPath(*entry.value), error);
+        ReadPresetValues(library_.Presets().FullPath(*entry.value), error);
     if (!values) {
         new QTreeWidgetItem(preview, {"Not a preset", Q(error)});
         return;
@@ -458,9 +295,9 @@ void LibraryPanel::ShowPreview() {
 }
 
 void LibraryPanel::LoadChosen() {
-    const Result<const LibraryEntry*> entry = library_.Resolve(Chosen());
+    const Result<const LibraryEntry*> entry = library_.Presets().Resolve(Chosen());
     if (!Chosen().empty() && entry) {
-        Load(library_.FullPath(*entry.value));
+        Load(library_.Presets().FullPath(*entry.value));
     }
 }
 
@@ -493,7 +330,8 @@ bool LibraryPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == setlist && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && setlist->currentRow() >= 0) {
-        setlists_.Remove(ChosenSetlist(), static_cast<std::size_t>(setlist->currentRow()));
+        library_.RemoveFromSetlist(ChosenSetlist(),
+                                   static_cast<std::size_t>(setlist->currentRow()));
         FillSetlist();
         return true;
     }
@@ -532,7 +370,7 @@ void LibraryPanel::Manage(const std::function<std::string()>& change) {
 void LibraryPanel::ShowMenu(const QPoint& at) {
     const std::string path = Chosen();
     QMenu menu(this);
-    const Result<const LibraryEntry*> entry = library_.Resolve(path);
+    const Result<const LibraryEntry*> entry = library_.Presets().Resolve(path);
     const auto ask = [this](const std::string& question, const std::string& initial) {
         return dialogs_.AskText(question, initial);
     };
@@ -540,7 +378,7 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
         const LibraryEntry chosen = *entry.value;
         menu.addAction("&Load", this, [this] { LoadChosen(); });
         QMenu* into = menu.addMenu("&Add to Setlist");
-        for (const std::string& name : setlists_.Names()) {
+        for (const std::string& name : library_.Setlists().Names()) {
             into->addAction(Q(name), this,
                             [this, name, chosen] { AddToSetlist(name, chosen.path); });
         }
@@ -579,7 +417,7 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
         menu.addAction("&Rename\u2026", this, [this, chosen, ask] {
             if (const std::optional<std::string> name =
                     ask("New name of " + chosen.name + ":", chosen.name)) {
-                Manage([&] { return manage_.Rename(chosen.path, *name).reason; });
+                Manage([&] { return library_.Rename(chosen.path, *name).reason; });
             }
         });
         menu.addAction("D&uplicate", this, [this, chosen] {
@@ -590,13 +428,13 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
                     ask("Move " + chosen.name + " to the bank (empty: the Preset folder itself):",
                         chosen.bank)) {
                 // A bank typed here that is not there yet is made, as the user asked for it.
-                Manage([&] { return manage_.Move(chosen.path, *bank, true).reason; });
+                Manage([&] { return library_.Move(chosen.path, *bank, true).reason; });
             }
         });
         menu.addAction("&Delete", this, [this, chosen] {
             if (dialogs_.Confirm(
                     {QuestionKind::Confirm, "Move " + chosen.path + " to the trash?"})) {
-                Manage([&] { return manage_.Delete(chosen.path).reason; });
+                Manage([&] { return library_.Delete(chosen.path).reason; });
             }
         });
         menu.addSeparator();
@@ -619,8 +457,8 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
         Manage([&] { return refused.empty() ? refused : "Not imported:\n" + refused; });
     };
     menu.addAction("&Import Preset\u2026", this, [this, import] {
-        import(dialogs_.OpenFileName(
-            {"Import Preset", "Preset files (*.txt)", "", library_.Folder().parent_path()}));
+        import(dialogs_.OpenFileName({"Import Preset", "Preset files (*.txt)", "",
+                                      library_.Presets().Folder().parent_path()}));
     });
     menu.addAction("Import &Folder\u2026", this, [this, import] {
         import(dialogs_.ChooseFolder({"Import a Folder of Presets", "", "", {}}));

@@ -2,7 +2,7 @@
 
 #include "base/Result.h"
 #include "link/ParameterModel.h"
-#include "presets/LibraryActions.h"
+#include "session/LibraryOperations.h"
 
 #include <QWidget>
 
@@ -43,8 +43,7 @@ public:
         std::function<const PedalState&()> pedal;
     };
 
-    LibraryPanel(PresetLibrary& library, SetlistStore& setlists, Dialogs& dialogs,
-                 QWidget* parent = nullptr);
+    LibraryPanel(LibraryOperations& library, Dialogs& dialogs, QWidget* parent = nullptr);
     ~LibraryPanel() override;
 
     void FormCreate(Actions actions);
@@ -97,13 +96,13 @@ private:
     // Watches the Preset folder and every bank for files coming and going.
     void Watch();
     void Manage(const std::function<std::string()>& change);
+    QWidget* MakeSetlistBox();
 
-    PresetLibrary& library_;
-    SetlistStore& setlists_;
+    static constexpr int kGrid = 8;
+
+    LibraryOperations& library_;
     Dialogs& dialogs_;
     Actions actions_;
-    // Rename, move and delete, the setlists following.
-    LibraryActions manage_;
     QFileSystemWatcher* watcher_;
     QTimer* settle_;
     bool loading_ = false;

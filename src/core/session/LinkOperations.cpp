@@ -1,0 +1,186 @@
+#include "session/LinkOperations.h"
+
+#include "link/HexMessage.h"
+#include "session/SessionModules.h"
+
+namespace corvid {
+
+LinkStatus LinkOperations::Status() const {
+    const SessionModules& m = *m_;
+    return {.deviceFound = !m.communication.deviceSerialNumber.empty(),
+            .deviceOpen = m.d2xx.deviceOpen,
+            .deviceGone = m.d2xx.deviceGone,
+            .upgradeMode = m.communication.firmwareUpgradeMode,
+            .connectedOnce = m.connectedOnce,
+            .busy = m.communication.Busy(),
+            .waitsInBootloader = m.waitsInBootloader,
+            .unanswered = m.communication.lastReplyRaw && m.communication.lastReplyRaw->empty(),
+            .serialNumber = m.communication.deviceSerialNumber};
+}
+
+Result<> LinkOperations::Connect(bool upgradeMode, bool pacedOnly) {
+    SessionModules& m = *m_;
+    const Communication::Job job(m.communication);
+    m.state.readThisConnection = false;
+    m.waitsInBootloader = false;
+    m.communication.firmwareUpgradeMode = upgradeMode;
+    m.bootloader.pacedOnly = pacedOnly;
+    return m_->Attempt(
+        [&] {
+            const bool opened = m.communication.ConnectDevice();
+            if (upgradeMode && m.bootloader.BootloaderSync()) {
+                m.bootloader.ChoosePath();
+            }
+            if (opened) {
+                m.connectedOnce = true;
+                m.state.serialNumber = m.communication.deviceSerialNumber;
+                m_->RecallSentSettings();
+            }
+            return opened;
+        },
+        "Device not opened");
+}
+
+Result<> LinkOperations::Disconnect() {
+    SessionModules& m = *m_;
+    // Another pedal may be connected next: its edits start afresh.
+    m.fx.history.Clear();
+    m.state.readThisConnection = false;
+    m.waitsInBootloader = false;
+    return m_->Attempt([&m] { return m.communication.DisconnectDevice(); });
+}
+
+Result<> LinkOperations::ChooseDevice(const std::string& serialNumber) {
+    const Result<std::vector<FoundDevice>> found = ListDevices();
+    if (!found) {
+        return m_->Refuse(found.reason);
+    }
+    for (const FoundDevice& device : found.value) {
+        if (device.serialNumber == serialNumber) {
+            m_->communication.ChooseDevice(device.serialNumber, device.description);
+            return Result<>::Done();
+        }
+    }
+    return m_->Refuse("No bridge with the serial number " + serialNumber);
+}
+
+Result<std::vector<FoundDevice>> LinkOperations::ListDevices() {
+    D2XXUnit& unit = m_->d2xx;
+    if (unit.GetFTDeviceCount() != ft::OK) {
+        return Result<std::vector<FoundDevice>>::Refused("The bridges cannot be listed");
+    }
+    std::vector<FoundDevice> found;
+    for (std::uint32_t index = 0; index < unit.ftDeviceCount; ++index) {
+        unit.GetFTDeviceSerialNo(index);
+        const std::string serial = unit.ftDeviceString;
+        unit.GetFTDeviceDescription(index);
+        found.push_back({unit.ftDeviceString, serial});
+    }
+    return Result<std::vector<FoundDevice>>::Done(std::move(found));
+}
+
+std::vector<DoctorCheck> LinkOperations::Doctor(const std::string& port, const SystemView& system,
+                                                bool emulated) {
+    std::vector<DoctorCheck> checks;
+    // Why the line is not tried (empty: it is).
+    std::string notTried;
+    if (emulated) {
+        checks.push_back({"Bridge", DoctorCheck::Status::Pass, "The built-in emulated pedal"});
+    } else if (system.List("/proc").empty()) {
+        // No /proc, no /sys (Windows): what the driver lists is all there is to see.
+        const Result<std::vector<FoundDevice>> found = ListDevices();
+        std::string listed;
+        for (const FoundDevice& device : found.value) {
+            listed += (listed.empty() ? "" : ", ") + device.description + " (serial " +
+                      device.serialNumber + ")";
+        }
+        if (listed.empty()) {
+            checks.push_back({"Bridge", DoctorCheck::Status::Fail, "No FTDI bridge is plugged in",
+                              "Plug the pedal in with a USB data cable (some cables carry only "
+                              "power); the FTDI driver (VCP or D2XX) must be installed"});
+            notTried = "Not tried: no pedal was found";
+        } else {
+            checks.push_back({"Bridge", DoctorCheck::Status::Pass, "FTDI bridges: " + listed});
+        }
+    } else {
+        checks = CheckSystem(system, port, notTried);
+    }
+    checks.push_back(notTried.empty() ? CheckLine(port, emulated)
+                                      : DoctorCheck{"Line", DoctorCheck::Status::Fail, notTried,
+                                                    "Mend what failed above first"});
+    m_->lastDoctor = checks;
+    return checks;
+}
+
+void LinkOperations::Scan() {
+    m_->communication.ScanDevices();
+}
+DoctorCheck LinkOperations::CheckLine(const std::string& port, bool emulated) {
+    SessionModules& m = *m_;
+    // The command line as the doctor was run, so a pasted fix reaches the same pedal.
+    const std::string cli = emulated       ? "corvid-cli --emulator"
+                            : port.empty() ? "corvid-cli"
+                                           : "corvid-cli --port " + port;
+    using Status = DoctorCheck::Status;
+    if (m.communication.firmwareUpgradeMode && m.d2xx.deviceOpen) {
+        return {"Line", Status::Warn, "Connected in upgrade mode: the bootloader has the line",
+                "Finish the upgrade, or untick Upgrade Mode, Disconnect and Connect"};
+    }
+    struct Quiet {
+        RememberingDialogs& dialogs;
+        ~Quiet() { dialogs.quiet = false; }
+    } quiet{m.dialogs};
+    m.dialogs.quiet = true;
+    const bool wasOpen = m.d2xx.deviceOpen && !m.d2xx.deviceGone;
+    if (!wasOpen) {
+        if (!this->Status().deviceFound) {
+            return {"Line", Status::Fail, "Not tried: no pedal was found to open",
+                    "Plug the pedal in (see the checks above)"};
+        }
+        if (const Result<> opened = Connect(); !opened) {
+            return {"Line", Status::Fail, "The port does not open: " + opened.reason,
+                    "See the checks above"};
+        }
+    }
+    bool bootloader = false;
+    const Result<> asked = m_->RunJob([&m, &bootloader] {
+        if (m.communication.RequestDeviceInfo()) {
+            return true;
+        }
+        bootloader = m.bootloader.WaitsInBootloader(m.communication.lastReplyRaw);
+        return false;
+    });
+    const std::optional<std::vector<std::uint8_t>> raw = m.communication.lastReplyRaw;
+    if (!wasOpen) {
+        Disconnect();
+    }
+    if (asked) {
+        const PedalVersions& versions = m.state.versions;
+        return {"Line", Status::Pass,
+                "Opens at 115,200 8N1 and the pedal answers: firmware " + versions.firmware +
+                    ", algorithm " + versions.algorithm};
+    }
+    if (bootloader) {
+        return {"Line", Status::Warn,
+                "The bootloader answers instead of the pedal: it waits for a firmware upgrade",
+                cli + (emulated ? " bootloader" : "") + " flash " +
+                    FirmwareUpgrade::firmwareImages.back() + ", or Firmware Upgrade in the window"};
+    }
+    if (!raw) {
+        return {"Line", Status::Fail, "The request could not be sent: " + asked.reason,
+                "See the checks above"};
+    }
+    if (raw->empty()) {
+        return {"Line", Status::Fail,
+                "The pedal takes bytes but does not answer: is it powered, is the algorithm "
+                "uploaded?",
+                "Power the pedal, then upload the algorithm: " + cli + " upload"};
+    }
+    const std::size_t shown = std::min<std::size_t>(raw->size(), 8);
+    return {"Line", Status::Fail,
+            "Garbage comes back (another device, or another speed): " +
+                BytesToHex(raw->data(), shown, " ") + (raw->size() > shown ? " …" : ""),
+            "Check that the port is the pedal's and that nothing else changed its speed"};
+}
+
+} // namespace corvid

@@ -1,0 +1,137 @@
+#include "app/TformMain.h"
+
+#include "preferences/Look.h"
+#include "preferences/MidiChannel.h"
+#include "session/Session.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace corvid {
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const char* text) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    return action;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* text) {
+    QMenu* menu = bar->addMenu(text);
+    menu->setObjectName(name);
+    return menu;
+}
+
+} // namespace
+
+void TformMain::BuildMenus() {
+    MenuBar1 = new QMenuBar(this);
+    MenuBar1->setObjectName("MenuBar1");
+    MenuBar1->setGeometry(0, 0, 354, 24);
+
+    // Six menus in the designed width: their titles sit a little closer than the style's own.
+    MenuBar1->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 3px; }");
+    MenuBar1->ensurePolished();
+    menuFile = AddMenu(MenuBar1, "menuFile", "&File");
+    menuLoadPreset = AddItem(menuFile, "menuLoadPreset", "&Load Preset");
+    menuSavePreset = AddItem(menuFile, "menuSavePreset", "&Save Preset");
+    menuLoadPreset->setShortcut(QKeySequence::Open);
+    menuSavePreset->setShortcut(QKeySequence::Save);
+    menuRecentPresets = menuFile->addMenu("&Recent Presets");
+    menuRecentPresets->setObjectName("menuRecentPresets");
+    menuBackUpPedal = AddItem(menuFile, "menuBackUpPedal", "&Back Up Pedal\u2026");
+    menuRestorePedal = AddItem(menuFile, "menuRestorePedal", "R&estore Pedal\u2026");
+    menuHistory = AddItem(menuFile, "menuHistory", "&History\u2026");
+    menuCompare = AddItem(menuFile, "menuCompare", "Co&mpare\u2026");
+    menuLoadIR = AddItem(menuFile, "menuLoadIR", "Load &IR");
+    menuLoadIR->setVisible(false);
+    menuLoadIR->setEnabled(false);
+    menuFile->addSeparator();
+    menuQuit = AddItem(menuFile, "menuQuit", "&Quit");
+    menuQuit->setShortcut(QKeySequence::Quit);
+
+    menuEdit = AddMenu(MenuBar1, "menuEdit", "&Edit");
+    menuUndo = AddItem(menuEdit, "menuUndo", "&Undo");
+    menuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menuRedo = AddItem(menuEdit, "menuRedo", "&Redo");
+    menuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
+    menuConnection = AddMenu(MenuBar1, "menuConnection", "&Connection");
+    menuScan = AddItem(menuConnection, "menuScan", "&Scan");
+    menuConnect = AddItem(menuConnection, "menuConnect", "&Connect");
+    menuDisconnect = AddItem(menuConnection, "menuDisconnect", "&Disconnect");
+    menuDisconnect->setEnabled(false);
+
+    menuSettings = AddMenu(MenuBar1, "menuSettings", "&Settings");
+    menuLook = menuSettings->addMenu("&Look");
+    menuLook->setObjectName("menuLook");
+    menuMIDI = menuSettings->addMenu("&MIDI");
+    menuMIDI->setObjectName("menuMIDI");
+    menuMIDIchannel = menuMIDI->addMenu("&Channel");
+    menuMIDIchannel->setObjectName("menuMIDIchannel");
+    menuEnableAllParameters =
+        AddItem(menuSettings, "menuEnableAllParameters", "&Enable All Parameters");
+    menuEnableAllParameters->setVisible(false);
+    menuEnableAllParameters->setCheckable(true);
+    menuUploadTuningsData = AddItem(menuSettings, "menuUploadTuningsData", "&Upload Tuning Data");
+    menuNoteCut = AddItem(menuSettings, "menuNoteCut", "&Note Cut");
+    menuTuningFilters = AddItem(menuSettings, "menuTuningFilters", "&Tuning Filters");
+
+    menuFirmwareUpgrade = AddMenu(MenuBar1, "menuFirmwareUpgrade", "Firmware &Upgrade");
+    menuFirmwareUpgradeMode =
+        AddItem(menuFirmwareUpgrade, "menuFirmwareUpgradeMode", "Upgrade &Mode");
+    menuFirmwareUpgradeMode->setCheckable(true);
+    menuStartFirmwareUpgrade =
+        AddItem(menuFirmwareUpgrade, "menuStartFirmwareUpgrade", "&Start Firmware Upgrade");
+    menuStartFirmwareUpgrade->setEnabled(false);
+
+    menuInfo = AddMenu(MenuBar1, "menuInfo", "&Info");
+    menuQuickStart = AddItem(menuInfo, "menuQuickStart", "&Quick Start");
+    menuQuickStart->setVisible(false);
+    menuSupport = AddItem(menuInfo, "menuSupport", "&Support");
+    menuAppVersion = AddItem(menuInfo, "menuAppVersion", "Editor Version: ");
+    menuAppVersion->setEnabled(false);
+    menuNewAppVersion = AddItem(menuInfo, "menuNewAppVersion", "New version available:");
+    menuNewAppVersion->setEnabled(false);
+    menuSerialNumber = AddItem(menuInfo, "menuSerialNumber", "Device Serial: ");
+    menuSerialNumber->setEnabled(false);
+    menuShowUpdateMsg = AddItem(menuInfo, "menuShowUpdateMsg", "Show &Update Message");
+    menuShowUpdateMsg->setCheckable(true);
+    menuConnectionDoctor = AddItem(menuInfo, "menuConnectionDoctor", "Connection &Doctor\u2026");
+    menuSaveReport = AddItem(menuInfo, "menuSaveReport", "Save Diagnostic &Report\u2026");
+}
+
+void TformMain::BuildLookMenu() {
+    menuLook->setToolTipsVisible(true);
+    for (int n = 0; n < Look::menuLookCount; ++n) {
+        QAction* item = menuLook->addAction(QString::number(n));
+        item->setCheckable(true);
+        const QString name = Look::lookNames[static_cast<std::size_t>(n)];
+        item->setStatusTip(name);
+        item->setToolTip(name);
+        connect(item, &QAction::triggered, this,
+                [this, n] { session_->preferences().ChooseLook(n); });
+        lookMenuItems.push_back(item);
+    }
+    // The look in use carries the check mark as the menu opens.
+    connect(menuLook, &QMenu::aboutToShow, this, [this] {
+        for (std::size_t n = 0; n < lookMenuItems.size(); ++n) {
+            lookMenuItems[n]->setChecked(static_cast<int>(n) == session_->settings().look);
+        }
+    });
+}
+
+void TformMain::BuildMidiChannelMenu() {
+    for (const char* caption : midiChannelCaptions) {
+        QAction* item = menuMIDIchannel->addAction(caption);
+        connect(item, &QAction::triggered, this, [this, item] { menuMIDIchannelsClickItem(item); });
+        midiChannelItems.push_back(item);
+    }
+}
+
+} // namespace corvid
