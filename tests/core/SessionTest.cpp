@@ -1,3 +1,5 @@
+#include "preferences/DataFolder.h"
+#include "preferences/SentSettings.h"
 #include "presets/Backup.h"
 #include "support/CoreFixture.h"
 
@@ -139,6 +141,54 @@ TEST(BackupName, CarriesTheSerialNumberOrTheDateAlone) {
     };
     for (const auto& [serial, name] : cases) {
         EXPECT_EQ(DefaultBackupName(serial, "2026-12-11"), name) << serial;
+    }
+}
+
+// A command of the table sent as it is: its row's length checked first (one byte short and one
+// too many refused, nothing sent), the queue purged and the pause taken as the row says.
+TEST_F(SessionTest, ACommandOfTheTableIsSentAsItsRowSays) {
+    ASSERT_TRUE(session.Start());
+    ASSERT_TRUE(session.link().Connect());
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"", false}, {"0", false}, {"05", true}, {"0500", false}};
+    for (const auto& [fields, sent] : cases) {
+        driver.pedal.ClearRecords();
+        clock.pauses.clear();
+        const int purges = driver.transmitPurges;
+        EXPECT_EQ(session.link().Send(command::MidiChannel, fields).done, sent) << fields;
+        const auto& messages = driver.pedal.Messages(clock.NowMs());
+        EXPECT_EQ(messages.size(), sent ? 1u : 0u) << fields;
+        if (sent) {
+            EXPECT_EQ(messages.front().bytes, (Bytes{0x07, 0x05}));
+        }
+        EXPECT_EQ(driver.transmitPurges, purges) << fields;
+        EXPECT_TRUE(clock.pauses.empty()) << fields;
+    }
+    const int purges = driver.transmitPurges;
+    ASSERT_TRUE(session.link().Send(command::TuningSelect, "02"));
+    EXPECT_EQ(driver.transmitPurges, purges + 1);
+    EXPECT_EQ(clock.pauses, (std::vector<int>{command::TuningSelect.pauseMs}));
+}
+
+// What the pedal never reports is kept for a real pedal, by its serial number, and never for the
+// built-in one; a kept channel is read back up to 16, a file saying 17 holds none.
+TEST(SentSettingsTest, KeptForARealPedalOnlyAndReadWithinRange) {
+    for (const bool emulated : {false, true}) {
+        CoreSession core(false, emulated);
+        core.Connect();
+        ASSERT_TRUE(core.session.tunings().SetMidiChannel("5")) << emulated;
+        const std::filesystem::path file =
+            core.session.preferences().DeviceFolder() / SentSettingsFile::kFileName;
+        EXPECT_EQ(std::filesystem::exists(file), !emulated) << emulated;
+    }
+    QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath("sent.json").toStdString();
+    for (const auto& [text, channel] : std::vector<std::pair<std::string, std::optional<int>>>{
+             {"0", 0}, {"16", 16}, {"17", std::nullopt}, {"-1", std::nullopt}}) {
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(file, "{\"P1\": {\"midiChannel\": " + text + "}}", error));
+        const std::optional<std::uint8_t> read = SentSettingsFile(file).Read("P1").midiChannel;
+        EXPECT_EQ(read ? std::optional<int>(*read) : std::nullopt, channel) << text;
     }
 }
 

@@ -59,7 +59,7 @@ bool EepromTools::EraseEeprom(const std::string& startText, const std::string& e
         return false;
     }
     const std::string text = BuildRangeMessage(command::EepromErase);
-    if (!link_.SendCommand(command::EepromErase, text, true)) {
+    if (!link_.SendCommand(command::EepromErase, text)) {
         return false;
     }
     clock_.Sleep(kErasePauseMs);
@@ -76,7 +76,7 @@ bool EepromTools::ReadEeprom(const std::string& startText, const std::string& en
     link_.DiscardStaleReply();
     link_.replyLogWithAddress = true;
     bool complete = false;
-    if (link_.SendCommand(command::EepromRead, text, true)) {
+    if (link_.SendCommand(command::EepromRead, text)) {
         clock_.Sleep(kReadPauseMs);
         view_.ShowReadProgress(0, expected);
         // Complete at `expected` values; a dump that stops short ends after its transfer time.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/PedalCommands.h"
+
 #include "base/Services.h"
 #include "link/Communication.h"
 
@@ -21,8 +23,8 @@ public:
 // EEPROM, send a 7-byte parameter write typed by hand.
 class EepromTools {
 public:
-    static constexpr int kErasePauseMs = 100;
-    static constexpr int kReadPauseMs = 200;
+    static constexpr int kErasePauseMs = command::EepromErase.pauseMs;
+    static constexpr int kReadPauseMs = command::EepromRead.pauseMs;
     static constexpr std::uint16_t kLastAddress = 16383;
     // A value takes at most five bytes ("255" CR LF); 10 bits a byte at 115,200 bit/s.
     static constexpr double kValueWireMs = 5 * 10 * 1000.0 / 115200.0;

@@ -164,9 +164,8 @@ bool Communication::SendHexMessage(const std::string& text, std::size_t n, bool 
     return unit_.WriteFTDevice(n) == n;
 }
 
-bool Communication::SendCommand(const PedalCommand& command, const std::string& text,
-                                bool purgeTransmit) {
-    return SendHexMessage(text, command.length, purgeTransmit);
+bool Communication::SendCommand(const PedalCommand& command, const std::string& text) {
+    return SendHexMessage(text, command.length, command.purge == Purge::TransmitQueue);
 }
 
 bool Communication::WriteToDSP(const std::string& prefix, std::uint16_t address,
@@ -293,7 +292,7 @@ std::optional<std::uint8_t> Communication::ReceiveByte(int limitMs) {
 bool Communication::RequestDeviceInfo() {
     lastReplyRaw.reset();
     DiscardStaleReply();
-    if (!SendCommand(command::DeviceInfo, CommandWithZero(command::DeviceInfo), true)) {
+    if (!SendCommand(command::DeviceInfo, CommandWithZero(command::DeviceInfo))) {
         return false;
     }
     clock_.Sleep(kDeviceInfoPauseMs);
@@ -322,7 +321,7 @@ bool Communication::RequestDeviceInfo() {
 
 std::optional<std::uint8_t> Communication::ProbeFirmwareVersion(int limitMs) {
     DiscardStaleReply();
-    if (!SendCommand(command::DeviceInfo, CommandWithZero(command::DeviceInfo), true) ||
+    if (!SendCommand(command::DeviceInfo, CommandWithZero(command::DeviceInfo)) ||
         !WaitForData(limitMs, false)) {
         return std::nullopt;
     }

@@ -37,7 +37,7 @@ public:
     static constexpr std::size_t kDeviceInfoValues = deviceinfo::Values;
     static constexpr int kFirstByteLimitMs = 2000;
     static constexpr int kIdleGapMs = 100;
-    static constexpr int kDeviceInfoPauseMs = 200;
+    static constexpr int kDeviceInfoPauseMs = command::DeviceInfo.pauseMs;
 
     // The versions of each device-information reply are recorded in `state`.
     Communication(D2XXUnit& unit, Log& log, Dialogs& dialogs, Clock& clock, ConnectionView& view,
@@ -65,9 +65,9 @@ public:
     // Drops whatever an earlier exchange left queued, so it cannot be read as this one's reply.
     void DiscardStaleReply();
 
-    // Sends a command's message text, n being the command's length.
-    bool SendCommand(const PedalCommand& command, const std::string& text,
-                     bool purgeTransmit = false);
+    // Sends a command's message text, as long as its row says, purging the transmit queue
+    // first when the row says it starts an exchange.
+    bool SendCommand(const PedalCommand& command, const std::string& text);
     // Converts the hex text into the first n bytes of ftTransmitBuffer and writes them, purging
     // the driver's transmit queue first when asked. A text that does not convert into n whole
     // bytes is refused and nothing is sent. True when all n bytes were written.

@@ -18,36 +18,58 @@ enum class Answer {
     Text,
 };
 
-// One message the pedal understands, known by its first byte. The builders, the link and the
-// emulated pedal all read these, so a length or an opcode is written down once.
+// Whether sending a command first drops what is still queued for the pedal.
+enum class Purge {
+    // It follows other messages (a live write, the assignments after a restore's values).
+    No,
+    // It starts an exchange of its own: nothing left over may reach the pedal before it.
+    TransmitQueue,
+};
+
+// One message the pedal understands, known by its first byte, and how it is sent and answered.
+// The builders, the link (which purges as the row says) and the emulated pedal all read these,
+// so a length, an opcode or a pause is written down once.
 struct PedalCommand {
     std::uint8_t code;
     const char* name;
     // Bytes in the message; 0 when the message carries its own length (the algorithm image).
     std::size_t length;
     Answer answer;
+    Purge purge;
+    // How long the pedal needs after it before the next message or its reply (0: none).
+    int pauseMs;
 };
 
 namespace command {
-inline constexpr PedalCommand AlgorithmImage{0x00, "algorithm image", 0, Answer::Text};
-inline constexpr PedalCommand DspWrite{0x01, "DSP parameter write", 7, Answer::None};
-inline constexpr PedalCommand DeviceInfo{0x02, "device information", 2, Answer::DecimalLines};
+inline constexpr PedalCommand AlgorithmImage{0x00,         "algorithm image", 0,
+                                             Answer::Text, Purge::No,         0};
+inline constexpr PedalCommand DspWrite{0x01, "DSP parameter write", 7, Answer::None, Purge::No, 0};
+inline constexpr PedalCommand DeviceInfo{
+    0x02, "device information", 2, Answer::DecimalLines, Purge::TransmitQueue, 200};
 // The assignable parameters' values, 32 bits each.
-inline constexpr PedalCommand StoreSettings{0x03, "store settings",
-                                            1 + 4 * assignableParameterCount, Answer::None};
+inline constexpr PedalCommand StoreSettings{
+    0x03,         "store settings",     1 + 4 * assignableParameterCount,
+    Answer::None, Purge::TransmitQueue, 100};
 // A flag for each control, then each control's 16-bit address.
-inline constexpr PedalCommand Assignments{0x04, "control assignments", 1 + 3 * controlCount,
-                                          Answer::None};
-inline constexpr PedalCommand MidiChannel{0x07, "MIDI channel", 2, Answer::None};
-inline constexpr PedalCommand Footswitch{0x08, "footswitch behaviour", 3, Answer::None};
+inline constexpr PedalCommand Assignments{
+    0x04, "control assignments", 1 + 3 * controlCount, Answer::None, Purge::No, 100};
+inline constexpr PedalCommand MidiChannel{0x07, "MIDI channel", 2, Answer::None, Purge::No, 0};
+inline constexpr PedalCommand Footswitch{0x08, "footswitch behaviour", 3, Answer::None, Purge::No,
+                                         0};
 // 0x09 is two messages told apart by length: the pedal sees a third byte or a pause.
-inline constexpr PedalCommand TuningSelect{0x09, "tuning selection", 2, Answer::None};
-inline constexpr PedalCommand NoteCut{0x09, "note-cut filters", 3, Answer::None};
-inline constexpr PedalCommand EepromErase{0x0B, "EEPROM erase", 5, Answer::None};
-inline constexpr PedalCommand EepromRead{0x0C, "EEPROM read", 5, Answer::DecimalLines};
-inline constexpr PedalCommand PreUpload{0x0D, "pre-upload", 2, Answer::None};
-inline constexpr PedalCommand TuningData{0x0E, "tuning data", 641, Answer::None};
-inline constexpr PedalCommand BootloaderSync{0x7F, "bootloader synchronisation", 1, Answer::Text};
+inline constexpr PedalCommand TuningSelect{0x09,         "tuning selection",   2,
+                                           Answer::None, Purge::TransmitQueue, 100};
+inline constexpr PedalCommand NoteCut{0x09,         "note-cut filters",   3,
+                                      Answer::None, Purge::TransmitQueue, 100};
+inline constexpr PedalCommand EepromErase{0x0B,         "EEPROM erase",       5,
+                                          Answer::None, Purge::TransmitQueue, 100};
+inline constexpr PedalCommand EepromRead{
+    0x0C, "EEPROM read", 5, Answer::DecimalLines, Purge::TransmitQueue, 200};
+inline constexpr PedalCommand PreUpload{0x0D, "pre-upload", 2, Answer::None, Purge::No, 400};
+inline constexpr PedalCommand TuningData{0x0E,         "tuning data",        641,
+                                         Answer::None, Purge::TransmitQueue, 100};
+inline constexpr PedalCommand BootloaderSync{
+    0x7F, "bootloader synchronisation", 1, Answer::Text, Purge::No, 0};
 } // namespace command
 
 inline constexpr std::array<PedalCommand, 14> pedalCommands = {

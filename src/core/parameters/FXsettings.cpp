@@ -430,7 +430,7 @@ bool FXsettings::StoreParameters() {
     if (!dialogs_.Confirm({QuestionKind::Confirm, "Save Parameters to pedal?"})) {
         return false;
     }
-    if (!link_.SendCommand(command::StoreSettings, text, true)) {
+    if (!link_.SendCommand(command::StoreSettings, text)) {
         return false;
     }
     clock_.Sleep(kStorePauseMs);

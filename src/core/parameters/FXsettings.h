@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/PedalCommands.h"
+
 #include "algorithms/AlgorithmLibrary.h"
 #include "base/Services.h"
 #include "link/Communication.h"
@@ -65,8 +67,8 @@ public:
     inline static const std::string kTuningNotImplemented =
         "This tuning has not been implemented yet :( But feel free to get in touch to speed up!";
 
-    static constexpr int kStorePauseMs = 100;
-    static constexpr int kAssignPauseMs = 100;
+    static constexpr int kStorePauseMs = command::StoreSettings.pauseMs;
+    static constexpr int kAssignPauseMs = command::Assignments.pauseMs;
 
     FXsettings(PedalState& state, Communication& link, Log& log, Dialogs& dialogs, Clock& clock,
                ParameterView& view, ParameterCommandsView& commands)

@@ -183,4 +183,22 @@ DoctorCheck LinkOperations::CheckLine(const std::string& port, bool emulated) {
             "Check that the port is the pedal's and that nothing else changed its speed"};
 }
 
+Result<> LinkOperations::Send(const PedalCommand& command, const std::string& fields) {
+    const std::string text = CommandHex(command) + fields;
+    if (text.size() != 2 * command.length) {
+        return m_->Refuse(std::string("A ") + command.name + " message is " +
+                          std::to_string(command.length) + " bytes");
+    }
+    SessionModules& m = *m_;
+    return m_->RunJob([&m, &command, &text] {
+        if (!m.communication.SendCommand(command, text)) {
+            return false;
+        }
+        if (command.pauseMs > 0) {
+            m.env.clock.Sleep(command.pauseMs);
+        }
+        return true;
+    });
+}
+
 } // namespace corvid

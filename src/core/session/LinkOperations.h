@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/PedalCommands.h"
 #include "session/SessionTypes.h"
 
 namespace corvid {
@@ -29,6 +30,10 @@ public:
     // pedal's bridge); `emulated`: the built-in pedal, with no port to check.
     std::vector<DoctorCheck> Doctor(const std::string& port, const SystemView& system,
                                     bool emulated = false);
+    // A command of the pedal's table that keeps nothing in the editor: its first byte, then
+    // `fields` (hex digits), sent as one job and paused after as its row says. Refused, nothing
+    // sent, when the message would not be the row's length.
+    Result<> Send(const PedalCommand& command, const std::string& fields = {});
 
 private:
     // The doctor's line check: opens the port unless open, asks for the device information and

@@ -40,7 +40,7 @@ std::string NoteCut::BuildNoteCutMessage(const Choice& chosen) {
 
 bool NoteCut::SaveNoteCut(const Choice& chosen) {
     const std::string text = BuildNoteCutMessage(chosen);
-    if (!link_.SendCommand(command::NoteCut, text, true)) {
+    if (!link_.SendCommand(command::NoteCut, text)) {
         return false;
     }
     clock_.Sleep(kNoteCutPauseMs);

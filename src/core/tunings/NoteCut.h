@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/PedalCommands.h"
+
 #include "base/Services.h"
 #include "link/Communication.h"
 #include "link/PedalState.h"
@@ -21,7 +23,7 @@ std::optional<std::size_t> FindCutNote(const std::string& name);
 class NoteCut {
 public:
     using Choice = NoteCutChoice;
-    static constexpr int kNoteCutPauseMs = 100;
+    static constexpr int kNoteCutPauseMs = command::NoteCut.pauseMs;
     inline static const std::string kNoNote = "FF";
 
     NoteCut(Communication& link, Log& log, Clock& clock) : link_(link), log_(log), clock_(clock) {}

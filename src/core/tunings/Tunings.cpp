@@ -70,7 +70,7 @@ bool Tunings::UploadTuningData() {
         return false;
     }
     clock_.Sleep(kPreUploadPauseMs);
-    if (!link_.SendCommand(command::TuningData, text, true)) {
+    if (!link_.SendCommand(command::TuningData, text)) {
         return false;
     }
     clock_.Sleep(kTuningPauseMs);
@@ -87,7 +87,7 @@ bool Tunings::SetTuning(std::uint8_t selectedTuning) {
     if (!dialogs_.Confirm({QuestionKind::Confirm, "Set new tuning?"})) {
         return false;
     }
-    if (!link_.SendCommand(command::TuningSelect, text, true)) {
+    if (!link_.SendCommand(command::TuningSelect, text)) {
         return false;
     }
     clock_.Sleep(kTuningPauseMs);

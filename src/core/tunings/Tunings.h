@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/PedalCommands.h"
+
 #include "base/Services.h"
 #include "filters/PeakingFilter.h"
 #include "link/Communication.h"
@@ -34,8 +36,8 @@ BiquadCoefficients TableCoefficients(const TuningTable& table);
 // The note filters' coefficient tables and the tuning choice sent to the pedal.
 class Tunings {
 public:
-    static constexpr int kPreUploadPauseMs = 400;
-    static constexpr int kTuningPauseMs = 100;
+    static constexpr int kPreUploadPauseMs = command::PreUpload.pauseMs;
+    static constexpr int kTuningPauseMs = command::TuningSelect.pauseMs;
 
     Tunings(Communication& link, Log& log, Dialogs& dialogs, Clock& clock)
         : link_(link), log_(log), dialogs_(dialogs), clock_(clock) {}
