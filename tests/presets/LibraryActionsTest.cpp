@@ -125,6 +125,12 @@ TEST_F(LibraryActionsTest, ADeletedPresetComesBackFromTheTrash) {
     EXPECT_FALSE(fs::exists(fs::path(data.path().toStdString()) / "Trash/files/Deep.txt"));
     EXPECT_FALSE(fs::exists(fs::path(data.path().toStdString()) / "Trash/info/Deep.txt.trashinfo"));
     EXPECT_EQ(actions.Restore("Deep").reason, "No preset \"Deep\" in the library's trash");
+
+    // Emptied from the trash by hand: said once, and the record of it dropped.
+    ASSERT_TRUE(actions.Delete("Deep"));
+    fs::remove(fs::path(data.path().toStdString()) / "Trash/files/Deep.txt");
+    EXPECT_EQ(actions.Restore("Deep").reason, "Bass/Deep.txt is no longer in the trash");
+    EXPECT_EQ(actions.Restore("Deep").reason, "No preset \"Deep\" in the library's trash");
 }
 
 } // namespace

@@ -6,13 +6,14 @@
 
 namespace corvid::testing {
 
-CoreSession::CoreSession(bool watchDevices)
+CoreSession::CoreSession(bool watchDevices, bool emulatedPedal)
     : session(SessionEnvironment{.driver = driver,
                                  .clock = clock,
                                  .dialogs = dialogs,
                                  .log = log,
                                  .documents = documents.path().toStdString(),
-                                 .watchDevices = watchDevices},
+                                 .watchDevices = watchDevices,
+                                 .emulatedPedal = emulatedPedal},
               SessionViews{views, views, views, views, views, views, views, views, views}) {}
 
 CoreSession::~CoreSession() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "emulator/EmulatedDriver.h"
 #include "session/PlainViews.h"
 #include "session/Session.h"
 #include "session/SessionModules.h"
-#include "emulator/EmulatedDriver.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>
@@ -25,7 +25,8 @@ struct CoreSession {
     QTemporaryDir documents;
     Session session;
 
-    explicit CoreSession(bool watchDevices = false);
+    // `emulatedPedal`: the session knows its pedal is the built-in one, as --emulator says.
+    explicit CoreSession(bool watchDevices = false, bool emulatedPedal = false);
     ~CoreSession();
     CoreSession(const CoreSession&) = delete;
     CoreSession& operator=(const CoreSession&) = delete;
