@@ -145,12 +145,13 @@ TEST(BackupName, CarriesTheSerialNumberOrTheDateAlone) {
 }
 
 // A command of the table sent as it is: its row's length checked first (one byte short and one
-// too many refused, nothing sent), the queue purged and the pause taken as the row says.
+// too many refused, nothing sent), a field that is not hex refused, the queue purged and the
+// pause taken as the row says.
 TEST_F(SessionTest, ACommandOfTheTableIsSentAsItsRowSays) {
     ASSERT_TRUE(session.Start());
     ASSERT_TRUE(session.link().Connect());
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"", false}, {"0", false}, {"05", true}, {"0500", false}};
+        {"", false}, {"0", false}, {"05", true}, {"0500", false}, {"0G", false}};
     for (const auto& [fields, sent] : cases) {
         driver.pedal.ClearRecords();
         clock.pauses.clear();
