@@ -98,7 +98,9 @@ void WaitUntilSettled(QWidget& window) {
         steady = shown && frame == last ? steady + 1 : 0;
         last = frame;
     }
-    Settle(200);
+    // The window manager paints the frame after it has placed it: a message box pictured sooner
+    // came out with what lay under its title bar.
+    Settle(Framed() ? 500 : 200);
 }
 
 // The picture of a window, or why it cannot be trusted.
