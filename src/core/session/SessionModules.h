@@ -153,7 +153,6 @@ struct SessionModules {
 struct SessionInternals {
     using Modules = SessionModules;
     static SessionModules& Of(Session& session) { return *session.m_; }
-    static const SessionModules& Of(const Session& session) { return *session.m_; }
 };
 
 } // namespace corvid

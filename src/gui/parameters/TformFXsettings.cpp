@@ -1,5 +1,6 @@
 #include "parameters/TformFXsettings.h"
 
+#include "widgets/QtText.h"
 #include "widgets/RotaryDial.h"
 #include "widgets/TypeScale.h"
 
@@ -18,10 +19,6 @@ namespace corvid {
 namespace {
 
 constexpr int kDialSize = 40;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QFrame* AddFrame(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* frame = new QFrame(parent);

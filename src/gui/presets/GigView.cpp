@@ -4,6 +4,7 @@
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
 #include "print/GigSheet.h"
+#include "widgets/QtText.h"
 #include "widgets/TypeScale.h"
 
 #include <QKeyEvent>
@@ -15,10 +16,6 @@ namespace corvid {
 namespace {
 
 constexpr int kGrid = 8;
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* Line(const char* name, double scale, bool bold) {
     auto* label = new QLabel;

@@ -3,6 +3,7 @@
 #include "parameters/FXsettings.h"
 #include "tunings/TuningResponse.h"
 #include "widgets/Accessibility.h"
+#include "widgets/QtText.h"
 #include "widgets/ResponseChart.h"
 #include "widgets/TypeScale.h"
 
@@ -14,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace corvid {
-
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 TformTuningFilters::TformTuningFilters() : QWidget(nullptr, Qt::Window) {
     setObjectName("formTuningFilters");
