@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QDockWidget>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -478,16 +479,18 @@ int PictureLook(int look, Scene& scene, const Windows& windows, const QDir& out,
     if (!take("studio", studio)) {
         return 1;
     }
-    // The tools in their tabs: History and the console.
+    // A tool in its tab, History, and the console in its dock.
     if (!studioOnly) {
-        for (const auto& [tab, name] : {std::pair{StudioWindow::kHistory, "studio-history"},
-                                        std::pair{StudioWindow::kConsole, "studio-console"}}) {
-            studio.tabs->setCurrentIndex(tab);
-            if (!take(name, studio)) {
-                return 1;
-            }
+        studio.tabs->setCurrentIndex(StudioWindow::kHistory);
+        if (!take("studio-history", studio)) {
+            return 1;
         }
         studio.tabs->setCurrentIndex(StudioWindow::kSound);
+        studio.consoleDock->show();
+        if (!take("studio-console", studio)) {
+            return 1;
+        }
+        studio.consoleDock->hide();
     }
     editor.SwitchLayout(Layout::Classic);
     const QString sheet = out.filePath(folder + ".png");

@@ -127,7 +127,8 @@ QString Q(const std::string& text) {
 
 QJsonObject ValueJson(std::size_t slot, std::uint32_t value) {
     return QJsonObject{{"value", Q(HexField(value, 8))},
-                       {"terms", Q(ValueInControlTerms(slot, value))}};
+                       {"terms", Q(ValueInControlTerms(slot, value))},
+                       {"units", Q(ValueInUnits(slot, value))}};
 }
 
 // One parameter as every --json output names it.

@@ -36,7 +36,7 @@ Block BlockOf(const GigSheetEntry& entry, const PedalState& pedal) {
     const PresetValues& values = *entry.values;
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         block.values.push_back(std::string(parameterTable[slot].name) + ": " +
-                               ValueInControlTerms(slot, values[slot]));
+                               ValueInUnits(slot, values[slot]));
     }
     for (std::size_t control = 0; control < controlCount; ++control) {
         const std::string name = controlNames[control];
@@ -49,7 +49,7 @@ Block BlockOf(const GigSheetEntry& entry, const PedalState& pedal) {
             const std::size_t slot =
                 AssignableSlots(control).at(static_cast<std::size_t>(chosen - 1));
             block.controls.push_back(name + ": " + parameterTable[slot].name + ", " +
-                                     ValueInControlTerms(slot, values[slot]) + " here");
+                                     ValueInUnits(slot, values[slot]) + " here");
         }
     }
     if (pedal.footswitch != Origin::Unknown) {

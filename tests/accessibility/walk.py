@@ -115,7 +115,7 @@ def walk(node, found):
 
 def reading_done(app):
     labels = [n for n in walk(app, []) if n.getRole() == pyatspi.ROLE_LABEL]
-    return any(n.name.endswith("connected") for n in labels) and \
+    return any(n.name == "Connected" for n in labels) and \
         not any(n.name == "Reading\u2026" for n in labels)
 
 

@@ -87,7 +87,8 @@ TEST(Accessibility, EveryControlHasANameAndTabReachesIt) {
             chain.insert(w);
         }
         for (QWidget* child : window->findChildren<QWidget*>()) {
-            if (child->isHidden() || child->window() != window) {
+            // Inside a hidden dock is hidden too.
+            if (!child->isVisibleTo(window) || child->window() != window) {
                 continue;
             }
             const std::string where = window->objectName().toStdString() + "/" +

@@ -467,8 +467,8 @@ TEST(CompareWindow, ShowsThreeSourcesAndLoadsOne) {
     EXPECT_FALSE(window.lblNothing->isVisible());
     QTreeWidgetItem* input = window.tblCompare->topLevelItem(slot::InputLevel);
     EXPECT_EQ(input->text(0), "\u2260 Input Level");
-    EXPECT_EQ(input->text(1), "level 0/1023");
-    EXPECT_EQ(input->text(2), "level 512/1023");
+    EXPECT_EQ(input->text(1), "0.0%");
+    EXPECT_EQ(input->text(2), "50.0%");
     EXPECT_EQ(input->text(3), "\u2014");
     EXPECT_EQ(window.tblCompare->topLevelItem(slot::Dry)->text(0), "Dry");
 
@@ -476,11 +476,11 @@ TEST(CompareWindow, ShowsThreeSourcesAndLoadsOne) {
     window.btnChooseFile->click();
     EXPECT_EQ(window.lblFile->text(), "dry.txt");
     EXPECT_EQ(window.tblCompare->topLevelItem(slot::Dry)->text(0), "\u2260 Dry");
-    EXPECT_EQ(window.tblCompare->topLevelItem(slot::Dry)->text(3), "level 256/1023");
+    EXPECT_EQ(window.tblCompare->topLevelItem(slot::Dry)->text(3), "25.0%");
 
     window.btnLoadPedal->click();
     EXPECT_EQ(t.core().state().parameters.Value(slot::InputLevel), 512u << 13);
-    EXPECT_EQ(window.tblCompare->topLevelItem(slot::InputLevel)->text(1), "level 512/1023");
+    EXPECT_EQ(window.tblCompare->topLevelItem(slot::InputLevel)->text(1), "50.0%");
 }
 
 // A tool window opens beside the window it belongs to, fully on the screen (its frame

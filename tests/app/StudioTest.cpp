@@ -1,14 +1,19 @@
 #include "app/StudioWindow.h"
 #include "app/TformMain.h"
+#include "link/HexMessage.h"
 #include "parameters/ParameterPanel.h"
 #include "parameters/TformFXsettings.h"
+#include "presets/PresetBar.h"
+#include "presets/Presets.h"
 #include "presets/TformHistory.h"
 #include "support/Fixtures.h"
+#include "widgets/QtText.h"
 #include "widgets/RotaryDial.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -167,8 +172,18 @@ TEST(Studio, StartsConnectedAndReadWithOnlyARequest) {
     EXPECT_EQ(t.pedal().ReceivedBytes(), (std::vector<std::uint8_t>{0x02, 0x00}));
     EXPECT_EQ(studio.stateText->text(), "Connected");
     EXPECT_TRUE(studio.firmwareVersion->text().startsWith("Firmware Version: "));
+    // One connection indicator and one algorithm field in the whole window.
+    int connected = 0;
+    int algorithm = 0;
+    for (const QLabel* label : studio.findChildren<QLabel*>()) {
+        connected += label->isVisibleTo(&studio) && label->text().contains("onnected") ? 1 : 0;
+        algorithm += label->isVisibleTo(&studio) && label->text().contains("Algorithm ") ? 1 : 0;
+    }
+    EXPECT_EQ(connected, 1);
+    EXPECT_EQ(algorithm, 0);
+    EXPECT_EQ(studio.pedalName->text(), "Corvid MK3");
     EXPECT_EQ(studio.panel->readouts[slot::InputLevel]->text().toStdString(),
-              ValueInControlTerms(slot::InputLevel, 0x00200000u + slot::InputLevel));
+              ValueInUnits(slot::InputLevel, 0x00200000u + slot::InputLevel));
     EXPECT_FALSE(studio.panel->readouts[slot::InputLevel]->text().isEmpty());
 
     // Of two bridges the user picks one; the pedal is the first, though a plain Connect would
@@ -204,9 +219,9 @@ TEST(Studio, StartsConnectedAndReadWithOnlyARequest) {
     EXPECT_EQ(waiting.pedal().ReceivedBytes(), (std::vector<std::uint8_t>{0x02, 0x00}));
 }
 
-// A read-out takes a value in its control's terms: Enter writes it once, as one undo step, and
-// the designed window's control follows; the first value past the range is refused with the
-// range, nothing sent, and Escape brings the value back.
+// A read-out shows and takes a value in its units (or a level 0-1023): Enter writes it once, as one
+// undo step, and the designed window's control follows; the first value past the range is refused
+// with the range, nothing sent, and Escape brings the value back.
 TEST(Studio, ATypedReadoutWritesOnceOrIsRefusedWithTheRange) {
     TestEditor t(Configure);
     t.editor->Show();
@@ -216,10 +231,14 @@ TEST(Studio, ATypedReadoutWritesOnceOrIsRefusedWithTheRange) {
     struct Case {
         const char* typed;
         const char* refusal;
+        const char* shown;
     };
-    for (const Case& c : {Case{"1024", "Input Level takes a level from 0 to 1023: 1024"},
-                          Case{"-1", "Input Level takes a level from 0 to 1023: -1"},
-                          Case{"1023", nullptr}, Case{"0", nullptr}}) {
+    for (const Case& c :
+         {Case{"1024", "Input Level takes a level from 0 to 1023: 1024", nullptr},
+          Case{"-1", "Input Level takes a level from 0 to 1023: -1", nullptr},
+          Case{"100.1%", "Input Level takes a level from 0 to 1023: 100.1%", nullptr},
+          Case{"25%", nullptr, "25.0%"}, Case{"1023", nullptr, "100.0%"},
+          Case{"0", nullptr, "0.0%"}}) {
         t.pedal().ClearRecords();
         readout->setFocus();
         readout->setText(c.typed);
@@ -232,10 +251,11 @@ TEST(Studio, ATypedReadoutWritesOnceOrIsRefusedWithTheRange) {
             EXPECT_EQ(readout->text(), before);
             continue;
         }
-        const std::string shown = std::string("level ") + c.typed + "/1023";
-        EXPECT_EQ(readout->text().toStdString(), shown);
+        EXPECT_EQ(readout->text().toStdString(), c.shown);
         const std::uint32_t value = t.core().state().parameters.Value(slot::InputLevel);
-        EXPECT_EQ(ValueInControlTerms(slot::InputLevel, value), shown);
+        EXPECT_EQ(ValueInUnits(slot::InputLevel, value), c.shown);
+        // The raw value, as sent, is under the mouse.
+        EXPECT_TRUE(readout->toolTip().endsWith(Q("Raw value: 0x" + HexField(value, 8))));
         EXPECT_EQ(t.pedal().state.dsp[t.core().state().parameters.Address(slot::InputLevel)],
                   value);
         EXPECT_EQ(t.pedal().ReceivedBytes().size(), 7u) << "one write of " << c.typed;
@@ -248,13 +268,61 @@ TEST(Studio, ATypedReadoutWritesOnceOrIsRefusedWithTheRange) {
     readout->setFocus();
     readout->setText("5");
     studio.requestButton->setFocus();
-    EXPECT_EQ(readout->text(), "level 0/1023");
+    EXPECT_EQ(readout->text(), "0.0%");
     EXPECT_TRUE(t.pedal().ReceivedBytes().empty());
     // Two writes, two steps: the first undo takes the last back.
     ASSERT_TRUE(t.core().parameters().Undo());
-    EXPECT_EQ(readout->text(), "level 1023/1023");
+    EXPECT_EQ(readout->text(), "100.0%");
+    ASSERT_TRUE(t.core().parameters().Undo());
+    EXPECT_EQ(readout->text(), "25.0%");
     ASSERT_TRUE(t.core().parameters().Undo());
     EXPECT_EQ(readout->text(), before);
+}
+
+// The preset bar names the preset the values came from and marks it edited while they differ
+// from its file; Save writes the file, Revert loads it again, Save As puts the values into a
+// bank of the library, and the File menu carries the same three commands.
+TEST(Studio, ThePresetBarSaysWhichPresetIsLoadedAndKeepsItsFile) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    PresetBar& bar = *studio.presetBar;
+    EXPECT_EQ(bar.presetName->text(), "None loaded");
+    EXPECT_FALSE(bar.editedMark->isVisibleTo(&studio));
+    EXPECT_FALSE(bar.saveAction->isEnabled());
+    for (QAction* action : {bar.saveAction, bar.saveAsAction, bar.revertAction}) {
+        EXPECT_TRUE(t.main().menuFile->actions().contains(action));
+    }
+
+    const fs::path file = t.core().presets().PresetFolder() / "Bass" / "Deep Sub.txt";
+    Write(file, PresetFileBytes(BuildPresetText(InRangeParameters(3))));
+    ASSERT_TRUE(t.core().presets().LoadPresetFrom(file));
+    EXPECT_EQ(bar.presetName->text(), "Deep Sub (Bass)");
+    EXPECT_FALSE(bar.editedMark->isVisibleTo(&studio));
+
+    QLineEdit* readout = studio.panel->readouts[slot::InputLevel];
+    readout->setText("10%");
+    QTest::keyClick(readout, Qt::Key_Return);
+    EXPECT_TRUE(bar.editedMark->isVisibleTo(&studio));
+    EXPECT_TRUE(bar.saveAction->isEnabled());
+    bar.revertAction->trigger();
+    EXPECT_FALSE(bar.editedMark->isVisibleTo(&studio));
+    EXPECT_EQ(studio.lastMessage->text(), "Reverted to Deep Sub (Bass)");
+
+    readout->setText("10%");
+    QTest::keyClick(readout, Qt::Key_Return);
+    bar.saveAction->trigger();
+    EXPECT_EQ(studio.lastMessage->text(), "Saved Deep Sub (Bass)");
+    EXPECT_FALSE(bar.editedMark->isVisibleTo(&studio));
+
+    t.dialogs.texts = {"Deeper"};
+    t.dialogs.choices = {1};
+    bar.saveAsAction->trigger();
+    EXPECT_EQ(t.dialogs.offered.back(),
+              (std::vector<std::string>{"The Preset folder itself", "Bass"}));
+    EXPECT_EQ(studio.lastMessage->text(), "Saved as Bass/Deeper.txt");
+    EXPECT_EQ(bar.presetName->text(), "Deeper (Bass)");
+    EXPECT_TRUE(fs::exists(file.parent_path() / "Deeper.txt"));
 }
 
 // The fixed parameters are indicators: no keys, no mouse, a read-out that cannot be typed into,
@@ -268,12 +336,17 @@ TEST(Studio, FixedParametersAreIndicatorsThatSayWhy) {
                            : panel.switches[slot] != nullptr
                                ? static_cast<QWidget*>(panel.switches[slot])
                                : nullptr;
-        EXPECT_EQ(panel.readouts[slot]->isReadOnly(), fixed) << slot;
+        // Only a dial has a read-out: a switch, a list or a box shows its value itself.
+        ASSERT_EQ(panel.readouts[slot] != nullptr, panel.dials[slot] != nullptr) << slot;
+        if (panel.readouts[slot] != nullptr) {
+            EXPECT_EQ(panel.readouts[slot]->isReadOnly(), fixed) << slot;
+        }
         if (fixed) {
             ASSERT_NE(control, nullptr) << slot;
             EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << slot;
             EXPECT_TRUE(control->testAttribute(Qt::WA_TransparentForMouseEvents)) << slot;
             EXPECT_EQ(control->accessibleDescription(), kFixedControlNote) << slot;
+            EXPECT_TRUE(control->toolTip().startsWith(kFixedControlNote)) << slot;
         }
     }
     std::vector<std::string> saying;
@@ -354,7 +427,7 @@ TEST(Studio, ButtonsAreEnabledExactlyWhenTheirClassicTwinsAre) {
 }
 
 // Alt and a letter reach every menu, button and tab of the window, none shared; Ctrl+R reads
-// the pedal and Ctrl+Shift+P shows the console's tab.
+// the pedal and Ctrl+Shift+P shows the console.
 TEST(Studio, EveryMenuButtonAndTabHasItsOwnLetterAndTheKeysWork) {
     TestEditor t(Configure);
     t.editor->Show();
@@ -390,8 +463,12 @@ TEST(Studio, EveryMenuButtonAndTabHasItsOwnLetterAndTheKeysWork) {
     t.pedal().ClearRecords();
     QTest::keyClick(&studio, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(t.pedal().ReceivedBytes(), (std::vector<std::uint8_t>{0x02, 0x00}));
+    // The console is a dock below, hidden until View (or Ctrl+Shift+P) shows it.
+    EXPECT_FALSE(studio.consoleDock->isVisible());
     QTest::keyClick(&studio, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(studio.tabs->currentIndex(), StudioWindow::kConsole);
+    EXPECT_TRUE(studio.consoleDock->isVisible());
+    EXPECT_EQ(studio.consoleDock->widget(), t.editor->formPrint.get());
+    EXPECT_TRUE(t.main().menuLoadIR->isVisible());
 }
 
 } // namespace

@@ -78,14 +78,14 @@ TEST(Cli, SetThenInfoAgree) {
     Emulator pedal;
     const CliRun set = Cli({"--port", pedal.path, "set", "input-level", "512"});
     EXPECT_EQ(set.exitCode, 0) << set.err;
-    EXPECT_EQ(set.out, "Input Level = 0x00400000 (level 512/1023)\n");
+    EXPECT_EQ(set.out, "Input Level = 0x00400000 (50.0%)\n");
     const CliRun pitch = Cli({"--port", pedal.path, "set", "11", "+12"});
     EXPECT_EQ(pitch.exitCode, 0) << pitch.err;
     const CliRun info = Cli({"--port", pedal.path, "info"});
-    EXPECT_NE(info.out.find("  Input Level         0x00400000  level 512/1023\n"),
-              std::string::npos)
+    EXPECT_NE(info.out.find("  Input Level         0x00400000  50.0%\n"), std::string::npos)
         << info.out;
-    EXPECT_NE(info.out.find("  1st Harmonic Pitch  0x00800000  +12\n"), std::string::npos);
+    EXPECT_NE(info.out.find("  1st Harmonic Pitch  0x00800000  +12 semitones\n"),
+              std::string::npos);
 }
 
 // What a command stores, the next info shows: the same state as a backup of the pedal.
@@ -137,7 +137,7 @@ TEST(Cli, TheHistoryKeepsWhatTheCommandsOverwrite) {
               std::string::npos);
 }
 
-// diff as diff does: 0 the same, 1 they differ (each parameter in the control's terms), 2 a
+// diff as diff does: 0 the same, 1 they differ (each parameter in its units), 2 a
 // side that cannot be read.
 TEST(Cli, DiffComparesThePedalWithAFile) {
     Emulator pedal;
@@ -148,7 +148,7 @@ TEST(Cli, DiffComparesThePedalWithAFile) {
     ASSERT_EQ(Cli({"--port", pedal.path, "set", "Input Level", "512"}).exitCode, 0);
     const CliRun differ = Cli({"--port", pedal.path, "diff", preset, "pedal"});
     EXPECT_EQ(differ.exitCode, 1);
-    EXPECT_EQ(differ.out, "Input Level: 0x00000000 (level 0/1023) | 0x00400000 (level 512/1023)\n");
+    EXPECT_EQ(differ.out, "Input Level: 0x00000000 (0.0%) | 0x00400000 (50.0%)\n");
     EXPECT_EQ(Cli({"diff", preset, folder.filePath("missing.txt")}).exitCode, 2);
 }
 
@@ -272,10 +272,9 @@ TEST(Cli, ASetlistIsBuiltAndPrintedAsAGigSheet) {
     text.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
     const std::string page = text.readAllStandardOutput().toStdString();
-    for (const char* expected :
-         {"Sat Gig", "1. Gig Bank / Opener", "2. Gig Bank / Closer", "Input Level",
-          "level 512/1023", "Control I: ", "Remote Footswitch: ", "Footswitch, short press: ",
-          "Footswitch, long press: "}) {
+    for (const char* expected : {"Sat Gig", "1. Gig Bank / Opener", "2. Gig Bank / Closer",
+                                 "Input Level", "50.0%", "Control I: ", "Remote Footswitch: ",
+                                 "Footswitch, short press: ", "Footswitch, long press: "}) {
         EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
     }
     EXPECT_EQ(page.find("Ballad"), std::string::npos);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace corvid::testing {
 namespace {
 
@@ -108,28 +110,34 @@ TEST(ParameterModel, ValuesAreInRangeUpToTheirControlsLimitsAndNoFurther) {
         std::size_t slot;
         std::uint32_t value;
         std::string terms; // kOutOfRange: refused
+        std::string units; // empty: as `terms`
     };
     const std::vector<Case> cases = {
-        {slot::Dry, 0x007FE000, "level 1023/1023"},
-        {slot::Dry, 0x00800000, "level 1024/1023"}, // full scale, which a pedal may report
-        {slot::Dry, 0x00800001, kOutOfRange},
-        {slot::Dry, 0xFFFFFFFF, kOutOfRange},
-        {slot::LowPass, 24, "step 24/24"},
-        {slot::LowPass, 25, kOutOfRange},
-        {slot::HighPass, 16, "step 16/16"},
-        {slot::HighPass, 17, kOutOfRange},
-        {slot::Range, 22, "step 22/22"},
-        {slot::Range, 23, kOutOfRange},
-        {slot::Wave, waveOffValue, "off"},
-        {slot::Wave, 0x00500000, kOutOfRange},
-        {slot::Split, 1, "on"},
-        {slot::Split, 2, kOutOfRange},
-        {slot::HarmonicPitch, pitchRatioTable[24], "+12"},
-        {slot::HarmonicPitch, 0x00800001, kNoPitch},
+        {slot::Dry, 0, "level 0/1023", "0.0%"},
+        {slot::Dry, 1u << 13, "level 1/1023", "0.1%"},
+        {slot::Dry, 512u << 13, "level 512/1023", "50.0%"},
+        {slot::Dry, 0x007FE000, "level 1023/1023", "100.0%"},
+        {slot::Dry, 0x00800000, "level 1024/1023", "100.1%"}, // full scale, as a pedal may say
+        {slot::Dry, 0x00800001, kOutOfRange, ""},
+        {slot::Dry, 0xFFFFFFFF, kOutOfRange, ""},
+        {slot::LowPass, 24, "step 24/24", "step 24 of 24"},
+        {slot::LowPass, 25, kOutOfRange, ""},
+        {slot::HighPass, 16, "step 16/16", "step 16 of 16"},
+        {slot::HighPass, 17, kOutOfRange, ""},
+        {slot::Range, 22, "step 22/22", "step 22 of 22"},
+        {slot::Range, 23, kOutOfRange, ""},
+        {slot::Wave, waveOffValue, "off", ""},
+        {slot::Wave, 0x00500000, kOutOfRange, ""},
+        {slot::Split, 1, "on", ""},
+        {slot::Split, 2, kOutOfRange, ""},
+        {slot::HarmonicPitch, pitchRatioTable[24], "+12", "+12 semitones"},
+        {slot::HarmonicPitch, pitchRatioTable[11], "-1", "-1 semitone"},
+        {slot::HarmonicPitch, pitchRatioTable[12], "0", "0 semitones"},
+        {slot::HarmonicPitch, 0x00800001, kNoPitch, ""},
         // A note cut on Control III carries its tuning (1-4) shifted by 8.
-        {slot::DominantNoteCut, 0x00000400, "off"},
-        {slot::DominantNoteCut, 0x00000500, kOutOfRange},
-        {slot::DominantNoteCut, 0x00000101, kOutOfRange},
+        {slot::DominantNoteCut, 0x00000400, "off", ""},
+        {slot::DominantNoteCut, 0x00000500, kOutOfRange, ""},
+        {slot::DominantNoteCut, 0x00000101, kOutOfRange, ""},
     };
     for (const Case& c : cases) {
         const bool refused = c.terms == kOutOfRange || c.terms == kNoPitch;
@@ -137,6 +145,8 @@ TEST(ParameterModel, ValuesAreInRangeUpToTheirControlsLimitsAndNoFurther) {
         EXPECT_EQ(OutOfRange(c.slot, c.value).empty(), !refused) << c.slot << " " << c.value;
         if (c.terms != "off") {
             EXPECT_EQ(ValueInControlTerms(c.slot, c.value), c.terms) << c.slot << " " << c.value;
+            EXPECT_EQ(ValueInUnits(c.slot, c.value), c.units.empty() ? c.terms : c.units)
+                << c.slot << " " << c.value;
         }
     }
     EXPECT_EQ(OutOfRange(slot::Dry, 0xFFFFFFFF), "Dry takes a level from 0 to 1023: 0xFFFFFFFF");
@@ -170,6 +180,11 @@ TEST(ParameterModel, APercentOfTheRangeIsTheNearestValue) {
         {slot::Dry, "5.%", std::nullopt},
         {slot::Dry, "1.2.3%", std::nullopt},
         {slot::HarmonicPitch, "50%", std::nullopt},
+        // A step read-out's own words are taken back.
+        {slot::LowPass, "step 24 of 24", 24},
+        {slot::LowPass, "Step 0 of 24", 0},
+        {slot::LowPass, "step 25 of 24", std::nullopt},
+        {slot::HighPass, "step 3 of 24", std::nullopt},
         {slot::Wave, "50%", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -182,6 +197,12 @@ TEST(ParameterModel, APercentOfTheRangeIsTheNearestValue) {
             EXPECT_EQ(refused, std::string(parameterTable[c.slot].name) + " takes " +
                                    RangeText(c.slot) + ": " + c.text);
         }
+    }
+    // What a read-out shows, typed back unchanged, is the level it showed or its neighbour.
+    for (std::uint32_t level = 0; level <= 1023; ++level) {
+        std::uint32_t value = 0;
+        ASSERT_EQ(ParseValueText(slot::Dry, ValueInUnits(slot::Dry, level << 13), value), "");
+        EXPECT_LE(std::abs(static_cast<int>(value >> 13) - static_cast<int>(level)), 1) << level;
     }
 }
 

@@ -134,9 +134,9 @@ TEST(LibraryPanel, FindsPreviewsAndLoadsAPresetAsOneStep) {
         preset.Value(slot::InputLevel) = Level(0);
         preset.Value(slot::Dry) = 0x00300000u;
         EXPECT_EQ(differs, preset.Values()[slot] != editor[slot]) << slot;
-        EXPECT_EQ(row->text(1).toStdString(), ValueInControlTerms(slot, preset.Values()[slot]));
+        EXPECT_EQ(row->text(1).toStdString(), ValueInUnits(slot, preset.Values()[slot]));
         EXPECT_EQ(row->toolTip(1).toStdString(),
-                  differs ? "The editor holds " + ValueInControlTerms(slot, editor[slot]) : "");
+                  differs ? "The editor holds " + ValueInUnits(slot, editor[slot]) : "");
     }
 
     const std::uint32_t before = PedalInputLevel(t);

@@ -114,7 +114,7 @@ TEST(GigSheet, ABlockSaysTheValuesAndWhatTheControlsDoInThePreset) {
     PedalState unread;
     std::vector<std::string> lines = GigSheetBlock(sheet.presets[0], unread);
     ASSERT_EQ(lines.size(), parameterCount + controlCount);
-    EXPECT_EQ(lines[10], "Input Level: level 512/1023");
+    EXPECT_EQ(lines[10], "Input Level: 50.0%");
     EXPECT_EQ(lines[parameterCount], "Control I: not read from the pedal");
 
     PedalState read;
@@ -128,7 +128,7 @@ TEST(GigSheet, ABlockSaysTheValuesAndWhatTheControlsDoInThePreset) {
     read.assignment[0] = static_cast<int>(input - offered.begin()) + 1;
     lines = GigSheetBlock(sheet.presets[0], read);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + parameterCount, lines.end()),
-              (std::vector<std::string>{"Control I: Input Level, level 512/1023 here",
+              (std::vector<std::string>{"Control I: Input Level, 50.0% here",
                                         "Control II: Not Assigned", "Control III: Not Assigned",
                                         "Control IV: Not Assigned", "Remote Footswitch: Preset",
                                         "Footswitch, short press: bypass",

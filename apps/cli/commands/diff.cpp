@@ -71,8 +71,8 @@ Command DiffCommand() {
                          continue;
                      }
                      text += std::string(parameterTable[slot].name) + ": 0x" + HexField(first, 8) +
-                             " (" + ValueInControlTerms(slot, first) + ") | 0x" +
-                             HexField(second, 8) + " (" + ValueInControlTerms(slot, second) + ")\n";
+                             " (" + ValueInUnits(slot, first) + ") | 0x" + HexField(second, 8) +
+                             " (" + ValueInUnits(slot, second) + ")\n";
                      parameters.append(QJsonObject{{"slot", static_cast<int>(slot)},
                                                    {"name", parameterTable[slot].name},
                                                    {"a", ValueJson(slot, first)},

@@ -13,7 +13,8 @@ Command InfoCommand() {
         "info", "versions, footswitch mode, tuning, assignments, parameters",
         "Reads the pedal's device information: firmware and algorithm versions, effect\n"
         "number, footswitch mode, tuning, control assignments and the fifteen parameters\n"
-        "(name, raw value, value in the control's terms).",
+        "(name, raw value, value in its units: a level in percent, a pitch in semitones)\n"
+        "as the windows show them.",
         {.needs = Needs::PedalRead, .run = [](Context& context, NoArguments&) {
              const PedalState& state = context.session().state();
              const auto press = [](bool bypass) { return bypass ? "Bypass" : "Change Preset"; };
@@ -39,8 +40,7 @@ Command InfoCommand() {
                  const std::uint32_t value = state.parameters.Value(slot);
                  char line[96];
                  std::snprintf(line, sizeof line, "  %-20s0x%s  %s\n", parameterTable[slot].name,
-                               HexField(value, 8).c_str(),
-                               ValueInControlTerms(slot, value).c_str());
+                               HexField(value, 8).c_str(), ValueInUnits(slot, value).c_str());
                  text += line;
                  parameters.append(ParameterJson(slot, value));
              }

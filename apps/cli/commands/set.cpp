@@ -8,15 +8,15 @@ Command SetCommand() {
     return Make<SetArguments>(
         "set", "write one parameter live",
         "Writes one parameter live. PARAM is a name (\"Input Level\", input-level) or a slot\n"
-        "0-14. VALUE is raw (0x00400000) or in the control's terms: a level 0-1023, a step\n"
-        "0-N, a pitch -12..+12, on or off.\n\n" +
+        "0-14. VALUE is raw (0x00400000) or as the windows show it: a level 0-1023 or a\n"
+        "share of its range (50.0%), a step 0-N, a pitch -12..+12, on or off.\n\n" +
             ParameterList(),
         {.needs = Needs::PedalRead,
          .bind =
              [](Grammar& g, CLI::App& sub, SetArguments& a) {
                  g.Word(sub, "PARAM", a.parameter, "a parameter's name or slot", true,
                         {ParameterWords()});
-                 g.Word(sub, "VALUE", a.valueText, "raw, or in the control's terms", true,
+                 g.Word(sub, "VALUE", a.valueText, "raw, or as the windows show it", true,
                         {{"on", "off"}});
              },
          .check =
@@ -54,7 +54,7 @@ Command SetCommand() {
                  return Done(
                      QJsonObject{{"parameters", QJsonArray{ParameterJson(a.slot, a.value)}}},
                      std::string(parameterTable[a.slot].name) + " = 0x" + HexField(a.value, 8) +
-                         " (" + ValueInControlTerms(a.slot, a.value) + ")\n");
+                         " (" + ValueInUnits(a.slot, a.value) + ")\n");
              }});
 }
 

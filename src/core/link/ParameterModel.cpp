@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace corvid {
@@ -230,6 +231,31 @@ std::string ValueInControlTerms(std::size_t slot, std::uint32_t value) {
     return {};
 }
 
+std::string ValueInUnits(std::size_t slot, std::uint32_t value) {
+    const ParameterInfo& info = parameterTable.at(slot);
+    if (!ValueInRange(slot, value)) {
+        return info.encoding == Encoding::PitchTable ? kNoPitch : kOutOfRange;
+    }
+    switch (info.encoding) {
+    case Encoding::Level: {
+        // Tenths of a percent of 0-1023, rounded, in whole numbers: no locale's decimal comma.
+        const std::uint32_t tenths = ((value >> 13) * 1000 + 511) / 1023;
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
+    }
+    case Encoding::StepCount:
+        return "step " + std::to_string(value) + " of " + std::to_string(info.scale);
+    case Encoding::PitchTable: {
+        const std::string pitch = ValueInControlTerms(slot, value);
+        return pitch + (pitch == "+1" || pitch == "-1" ? " semitone" : " semitones");
+    }
+    case Encoding::WaveSwitch:
+    case Encoding::SplitSwitch:
+    case Encoding::NoteCutFlag:
+        break;
+    }
+    return ValueInControlTerms(slot, value);
+}
+
 std::optional<long> WholeNumber(const std::string& text) {
     if (text.empty() || text.size() > 9) {
         return std::nullopt;
@@ -260,7 +286,9 @@ bool ParsePercent(std::size_t slot, const std::string& text, std::uint32_t& valu
     if (!decimal || (info.encoding != Encoding::Level && info.encoding != Encoding::StepCount)) {
         return false;
     }
-    const double percent = std::stod(number);
+    // Read whatever the locale: a German desktop still types "50.5%".
+    double percent = 0;
+    std::from_chars(number.data(), number.data() + number.size(), percent);
     if (percent > 100.0) {
         return false;
     }
@@ -295,9 +323,17 @@ std::string ParseValueText(std::size_t slot, const std::string& text, std::uint3
     case Encoding::Level:
         value = n && *n >= 0 && *n <= 1023 ? static_cast<std::uint32_t>(*n) << 13 : 0;
         return n && *n >= 0 && *n <= 1023 ? std::string() : outside;
-    case Encoding::StepCount:
-        value = n ? static_cast<std::uint32_t>(*n) : 0;
-        return n && *n >= 0 && *n <= static_cast<long>(info.scale) ? std::string() : outside;
+    case Encoding::StepCount: {
+        // The read-out's own words are taken back: "step 3 of 24".
+        const std::string of = " of " + std::to_string(info.scale);
+        const std::optional<long> step =
+            word.starts_with("step ") && word.ends_with(of)
+                ? WholeNumber(word.substr(5, word.size() - 5 - of.size()))
+                : n;
+        value = step ? static_cast<std::uint32_t>(*step) : 0;
+        return step && *step >= 0 && *step <= static_cast<long>(info.scale) ? std::string()
+                                                                            : outside;
+    }
     case Encoding::PitchTable:
         if (!n || *n < -12 || *n > 12) {
             return outside;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,13 @@ enum class Origin {
     Pedal,
     // Changed here and not (yet) stored in the pedal.
     Editor,
+};
+
+// The preset file the editor's values were loaded from or last saved to, and the values that
+// gave them: the values are edited while they differ.
+struct LoadedPreset {
+    std::filesystem::path file;
+    PresetValues values{};
 };
 
 // What the editor believes the pedal holds. The session owns one; every operation reads its
@@ -74,6 +82,11 @@ struct PedalState {
     // The bridge's serial number of the pedal the device information came from.
     std::string deviceInfoSerialNumber;
     PedalVersions versions;
+
+    // The preset the values came from, if they came from one.
+    std::optional<LoadedPreset> preset;
+    // Whether the values differ from the preset's (false without one).
+    bool PresetEdited() const { return preset && parameters.Values() != preset->values; }
 };
 
 } // namespace corvid

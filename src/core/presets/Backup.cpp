@@ -86,7 +86,7 @@ std::vector<std::string> BackupDifferences(const PedalBackup& a, const PedalBack
     }
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         differ(parameterTable[slot].name, a.device.values[slot], b.device.values[slot], 8,
-               [slot](std::uint32_t value) { return ValueInControlTerms(slot, value); });
+               [slot](std::uint32_t value) { return ValueInUnits(slot, value); });
     }
     return lines;
 }

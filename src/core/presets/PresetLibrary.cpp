@@ -1,5 +1,6 @@
 #include "presets/PresetLibrary.h"
 
+#include "base/PathText.h"
 #include "preferences/DataFolder.h"
 #include "presets/Presets.h"
 
@@ -22,15 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Text(const fs::path& path) {
-    const std::u8string text = path.generic_u8string();
-    return {text.begin(), text.end()};
-}
-
-fs::path PathOf(const std::string& text) {
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
-
 QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -40,7 +32,7 @@ std::string Lower(const std::string& text) {
 }
 
 bool IsPresetFile(const fs::path& path) {
-    return Lower(Text(path.extension())) == ".txt";
+    return Lower(PathText(path.extension())) == ".txt";
 }
 
 bool Contains(const std::string& haystack, const std::string& needle) {
@@ -119,9 +111,9 @@ void PresetLibrary::Scan() {
         }
         LibraryEntry entry;
         const fs::path relative = it->path().lexically_relative(folder_);
-        entry.path = Text(relative);
-        entry.name = Text(relative.stem());
-        entry.bank = Text(relative.parent_path());
+        entry.path = PathText(relative);
+        entry.name = PathText(relative.stem());
+        entry.bank = PathText(relative.parent_path());
         entry.modifiedMs = QFileInfo(QString::fromStdU16String(it->path().u16string()))
                                .lastModified()
                                .toMSecsSinceEpoch();
@@ -141,7 +133,7 @@ std::vector<std::string> PresetLibrary::Banks() const {
     for (fs::recursive_directory_iterator it(folder_, error), end; !error && it != end;
          it.increment(error)) {
         if (it->is_directory(error)) {
-            banks.push_back(Text(it->path().lexically_relative(folder_)));
+            banks.push_back(PathText(it->path().lexically_relative(folder_)));
         }
     }
     std::sort(banks.begin(), banks.end());
@@ -500,13 +492,13 @@ ImportReport PresetLibrary::Import(const std::vector<fs::path>& sources, const s
     std::error_code error;
     fs::create_directories(folder_ / PathOf(bank), error);
     for (const fs::path& file : files) {
-        const std::string shown = Text(file);
+        const std::string shown = PathText(file);
         std::string why;
         if (!ReadPresetValues(file, why)) {
             report.refused.emplace_back(shown, why);
             continue;
         }
-        const std::string target = Join(bank, Text(file.stem()) + ".txt");
+        const std::string target = Join(bank, PathText(file.stem()) + ".txt");
         if (fs::exists(folder_ / PathOf(target), error)) {
             report.refused.emplace_back(shown, "a preset " + target + " exists already");
             continue;
@@ -530,7 +522,7 @@ Result<int> PresetLibrary::ExportBank(const std::string& bank, const fs::path& f
             continue;
         }
         if (fs::exists(folder / PathOf(entry.name + ".txt"), error)) {
-            return Result<int>::Refused(entry.name + ".txt exists in " + Text(folder) +
+            return Result<int>::Refused(entry.name + ".txt exists in " + PathText(folder) +
                                         " already; nothing was exported");
         }
         chosen.push_back(&entry);

@@ -188,10 +188,43 @@ bool Presets::WritePresetFile(const std::string& text) {
     }
     dialogs_.ShowMessage("File saved successfully: " + path.string(), MessageKind::Information);
     RememberRecent(path);
+    if (text == BuildPresetText(fx_.state.parameters)) {
+        Remember(path);
+    }
     return true;
 }
 
-std::optional<PresetValues> Presets::ReadAndReport(const fs::path& path) {
+bool Presets::SaveTo(const fs::path& path) {
+    std::string error;
+    if (!WritePresetBytes(path, BuildPresetText(fx_.state.parameters), error)) {
+        dialogs_.ShowMessage("Error saving file: " + error, MessageKind::Error);
+        return false;
+    }
+    RememberRecent(path);
+    Remember(path);
+    return true;
+}
+
+bool Presets::Revert() {
+    if (!fx_.state.preset) {
+        dialogs_.ShowMessage("No preset was loaded or saved.", MessageKind::Warning);
+        return false;
+    }
+    std::string error;
+    const fs::path file = fx_.state.preset->file;
+    std::optional<PresetValues> values = ReadPresetValues(file, error);
+    if (!values) {
+        dialogs_.ShowMessage("Error loading file: " + error, MessageKind::Error);
+        return false;
+    }
+    return ApplyLoaded(Read{file, *values});
+}
+
+void Presets::Remember(const fs::path& file) {
+    fx_.state.preset = LoadedPreset{file, fx_.state.parameters.Values()};
+}
+
+std::optional<Presets::Read> Presets::ReadAndReport(const fs::path& path) {
     std::string error;
     std::optional<PresetValues> values = ReadPresetValues(path, error);
     if (!values) {
@@ -200,10 +233,10 @@ std::optional<PresetValues> Presets::ReadAndReport(const fs::path& path) {
     }
     dialogs_.ShowMessage("File loaded successfully: " + path.string(), MessageKind::Information);
     RememberRecent(path);
-    return values;
+    return Read{path, *values};
 }
 
-std::optional<PresetValues> Presets::ReadPresetFile() {
+std::optional<Presets::Read> Presets::ReadPresetFile() {
     if (!dataFolder_.CreateFolder(PresetFolder(), "Error creating folder: ")) {
         return std::nullopt;
     }
@@ -214,12 +247,20 @@ std::optional<PresetValues> Presets::ReadPresetFile() {
     return ReadAndReport(path);
 }
 
-bool Presets::ApplyLoaded(const std::optional<PresetValues>& values) {
-    if (!values) {
+bool Presets::ApplyLoaded(const std::optional<Read>& read) {
+    if (!read) {
         log_.PrintToConsole("");
         return false;
     }
-    return LoadValues(*values).has_value();
+    // The preset is named before the values are shown, so the windows show both together.
+    const std::optional<LoadedPreset> before = fx_.state.preset;
+    fx_.state.preset = LoadedPreset{read->file, read->values};
+    if (!LoadValues(read->values)) {
+        fx_.state.preset = before;
+        return false;
+    }
+    Remember(read->file);
+    return true;
 }
 
 std::optional<int> Presets::LoadValues(const PresetValues& values) {

@@ -67,17 +67,29 @@ public:
     std::optional<int> LoadValues(const PresetValues& values);
     // Loads a file named without a dialog (a recent preset, a dropped file).
     bool LoadPresetFrom(const std::filesystem::path& path);
+    // The values held, to `path` without a dialog or a notice: the editor's preset from then on.
+    bool SaveTo(const std::filesystem::path& path);
+    // The editor's preset file read again and loaded (one undo step); false when there is none,
+    // it cannot be read, or a write failed.
+    bool Revert();
     // The last five presets saved or loaded, most recent first, as the data folder keeps them.
     void ReadRecentPresets();
 
 private:
     FileDialogRequest DialogRequest(const std::string& title) const;
-    // The open dialog and the file read; the values, or nullopt when nothing was read.
-    std::optional<PresetValues> ReadPresetFile();
-    std::optional<PresetValues> ReadAndReport(const std::filesystem::path& path);
-    // Logs the text and the values that change, then loads them; false when nothing was loaded
-    // or a write failed.
-    bool ApplyLoaded(const std::optional<PresetValues>& values);
+    // A preset file read, and where from.
+    struct Read {
+        std::filesystem::path file;
+        PresetValues values;
+    };
+    // The open dialog and the file read; nullopt when nothing was read.
+    std::optional<Read> ReadPresetFile();
+    std::optional<Read> ReadAndReport(const std::filesystem::path& path);
+    // Logs the text and the values that change, then loads them, the file the editor's preset;
+    // false when nothing was loaded or a write failed.
+    bool ApplyLoaded(const std::optional<Read>& read);
+    // The values held now came from, or went to, `file`.
+    void Remember(const std::filesystem::path& file);
     void RememberRecent(const std::filesystem::path& path);
     std::filesystem::path RecentFile() const;
 

@@ -1,9 +1,30 @@
 #include "session/LibraryOperations.h"
 
+#include "base/PathText.h"
 #include "presets/LibraryActions.h"
 #include "session/SessionModules.h"
 
+#include <functional>
+
 namespace corvid {
+
+namespace {
+
+// A preset renamed or moved stays the editor's preset under its new path.
+Result<std::string> FollowLoaded(SessionModules& m, const std::string& preset,
+                                 const std::function<Result<std::string>()>& change) {
+    const Result<const LibraryEntry*> found = m.library.Resolve(preset);
+    const std::filesystem::path before =
+        found ? m.library.FullPath(*found.value).lexically_normal() : std::filesystem::path();
+    Result<std::string> changed = change();
+    if (changed && m.state.preset && !before.empty() &&
+        m.state.preset->file.lexically_normal() == before) {
+        m.state.preset->file = m.library.Folder() / PathOf(changed.value);
+    }
+    return changed;
+}
+
+} // namespace
 
 const PresetLibrary& LibraryOperations::Presets() const {
     return m_->library;
@@ -31,12 +52,16 @@ Result<> LibraryOperations::Star(const std::string& path, bool favourite) {
 
 Result<std::string> LibraryOperations::Rename(const std::string& preset,
                                               const std::string& newName) {
-    return LibraryActions(m_->library, m_->setlists).Rename(preset, newName);
+    return FollowLoaded(*m_, preset, [&] {
+        return LibraryActions(m_->library, m_->setlists).Rename(preset, newName);
+    });
 }
 
 Result<std::string> LibraryOperations::Move(const std::string& preset, const std::string& bank,
                                             bool makeBank) {
-    return LibraryActions(m_->library, m_->setlists).Move(preset, bank, makeBank);
+    return FollowLoaded(*m_, preset, [&] {
+        return LibraryActions(m_->library, m_->setlists).Move(preset, bank, makeBank);
+    });
 }
 
 Result<std::string> LibraryOperations::Copy(const std::string& preset, const std::string& newName) {

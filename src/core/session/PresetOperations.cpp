@@ -1,8 +1,13 @@
 #include "session/PresetOperations.h"
 
+#include "base/PathText.h"
 #include "session/SessionModules.h"
 
+#include <algorithm>
+
 namespace corvid {
+
+namespace fs = std::filesystem;
 
 std::filesystem::path PresetOperations::PresetFolder() const {
     return m_->presets.PresetFolder();
@@ -30,6 +35,71 @@ Result<> PresetOperations::LoadLibraryPreset(const std::string& name) {
 
 Result<int> PresetOperations::LoadPresetValues(const PresetValues& values) {
     return m_->RunJobFor<int>([&] { return m_->presets.LoadValues(values); });
+}
+
+std::optional<PresetStatus> PresetOperations::Loaded() const {
+    const std::optional<LoadedPreset>& preset = m_->state.preset;
+    if (!preset) {
+        return std::nullopt;
+    }
+    PresetStatus status{.name = PathText(preset->file.stem()),
+                        .bank = std::nullopt,
+                        .file = preset->file,
+                        .edited = m_->state.PresetEdited()};
+    const fs::path inside = preset->file.lexically_relative(m_->library.Folder());
+    if (!inside.empty() && *inside.begin() != "..") {
+        status.bank = inside.has_parent_path() ? inside.parent_path().generic_string() : "";
+    }
+    return status;
+}
+
+Result<> PresetOperations::Save() {
+    if (!m_->state.preset) {
+        return m_->Refuse("No preset was loaded or saved: Save As puts one in the library.");
+    }
+    const LoadedPreset preset = *m_->state.preset;
+    std::string unreadable;
+    const std::optional<PresetValues> onDisk = ReadPresetValues(preset.file, unreadable);
+    std::error_code missing;
+    const bool changed = fs::exists(preset.file, missing) && onDisk != preset.values;
+    if (changed && !m_->dialogs.Confirm(
+                       {QuestionKind::Risk, PathText(preset.file.filename()) +
+                                                " changed since it was loaded. Replace it with the "
+                                                "editor's values?"})) {
+        return Result<>::Refused("not saved: " + PathText(preset.file.filename()) +
+                                 " changed since it was loaded");
+    }
+    return m_->Attempt([&] { return m_->presets.SaveTo(preset.file); });
+}
+
+Result<std::string> PresetOperations::SaveAs(const std::string& name, const std::string& bank) {
+    if (const std::string why = PresetLibrary::RefusedName(name); !why.empty()) {
+        return Result<std::string>::Refused(m_->Refuse(why).reason);
+    }
+    const std::vector<std::string> banks = m_->library.Banks();
+    if (!bank.empty() && std::find(banks.begin(), banks.end(), bank) == banks.end()) {
+        return Result<std::string>::Refused(m_->Refuse("No bank named " + bank).reason);
+    }
+    const std::string path = (bank.empty() ? "" : bank + "/") + name + ".txt";
+    const fs::path file = m_->library.Folder() / PathOf(path);
+    std::error_code missing;
+    if (fs::exists(file, missing) &&
+        !m_->dialogs.Confirm({QuestionKind::Risk, path + " exists. Replace it?"})) {
+        return Result<std::string>::Refused("not saved: " + path + " exists");
+    }
+    const Result<> saved = m_->Attempt([&] {
+        return m_->dataFolder.CreateFolder(file.parent_path(), "Error creating folder: ") &&
+               m_->presets.SaveTo(file);
+    });
+    if (!saved) {
+        return Result<std::string>::Refused(saved.reason);
+    }
+    m_->library.Refresh();
+    return Result<std::string>::Done(path);
+}
+
+Result<> PresetOperations::Revert() {
+    return m_->RunJob([this] { return m_->presets.Revert(); });
 }
 
 } // namespace corvid

@@ -11,6 +11,7 @@
 #include "preferences/DataFolder.h"
 #include "presets/History.h"
 #include "presets/LibraryPanel.h"
+#include "presets/PresetBar.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Setlists.h"
 #include "presets/TformCompare.h"
@@ -213,15 +214,22 @@ void Editor::MakeToolWindows(const EditorEnvironment& environment) {
 void Editor::BuildStudio(const ParameterActions& actions) {
     Session& core = *session;
     StudioWindow& studio = *formStudio;
-    studio.FormCreate(core, {.controls = actions,
-                             .setValue =
-                                 [&core](std::size_t slot, std::uint32_t value) {
-                                     return core.parameters().SetParameter(slot, value).done;
-                                 },
-                             .say = [&studio](const std::string& line) { studio.Say(line); }});
+    studio.FormCreate(core, *dialogs_,
+                      {.controls = actions,
+                       .setValue =
+                           [&core](std::size_t slot, std::uint32_t value) {
+                               return core.parameters().SetParameter(slot, value).done;
+                           },
+                       .say = [&studio](const std::string& line) { studio.Say(line); }});
     TformMain& classic = *formMain;
+    // The preset bar's commands in the File menu too, after Save Preset, in both layouts.
+    const QList<QAction*> file = classic.menuFile->actions();
+    QAction* afterSave = file.at(file.indexOf(classic.menuSavePreset) + 1);
+    classic.menuFile->insertActions(afterSave,
+                                    {studio.presetBar->saveAction, studio.presetBar->saveAsAction,
+                                     studio.presetBar->revertAction});
     // The same menus and items in both layouts: one set of actions, one set of states.
-    for (QMenu* menu : {classic.menuFile, classic.menuEdit, classic.menuConnection,
+    for (QMenu* menu : {classic.menuFile, classic.menuEdit, studio.viewMenu, classic.menuConnection,
                         classic.menuSettings, classic.menuFirmwareUpgrade, classic.menuInfo}) {
         studio.menuBar()->addMenu(menu);
     }
@@ -271,12 +279,12 @@ void Editor::BuildStudio(const ParameterActions& actions) {
     auto* effectPage = new QShortcut(QKeySequence(Qt::Key_F1), &studio);
     QObject::connect(effectPage, &QShortcut::activated, &classic,
                      [&classic] { classic.btnGetFXInfoClick(); });
-    auto* console = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &studio);
-    QObject::connect(console, &QShortcut::activated, &studio, [&studio, &classic] {
-        studio.tabs->setCurrentIndex(StudioWindow::kConsole);
+    QObject::connect(studio.consoleAction, &QAction::toggled, &studio, [&classic](bool shown) {
         // A developer tool, as in the classic window: reachable once the console was opened.
-        classic.menuLoadIR->setVisible(true);
-        classic.menuLoadIR->setEnabled(true);
+        if (shown) {
+            classic.menuLoadIR->setVisible(true);
+            classic.menuLoadIR->setEnabled(true);
+        }
     });
     new PresetDrop(studio, [&core](const std::filesystem::path& path) {
         core.presets().LoadPresetFrom(path);
@@ -374,8 +382,7 @@ void Editor::ExportGigSheet() {
 std::vector<std::pair<int, QWidget*>> Editor::EmbeddedTools() const {
     return {{StudioWindow::kCompare, formCompare.get()},
             {StudioWindow::kHistory, formHistory.get()},
-            {StudioWindow::kTuningFilters, formTuningFilters.get()},
-            {StudioWindow::kConsole, formPrint.get()}};
+            {StudioWindow::kTuningFilters, formTuningFilters.get()}};
 }
 
 const QWidget& Editor::Anchor() const {
@@ -442,6 +449,8 @@ void Editor::ShowLayout(Layout layout) {
         }
         formLibrary->hide();
         studio.DockLibrary(*formLibrary);
+        formPrint->hide();
+        studio.DockConsole(*formPrint);
         if (!geometryShown_) {
             std::string text;
             std::string error;
@@ -462,6 +471,7 @@ void Editor::ShowLayout(Layout layout) {
             studio.Release(*tool);
         }
         studio.Release(*formLibrary);
+        studio.Release(*formPrint);
         studio.hide();
         formMain->show();
     }

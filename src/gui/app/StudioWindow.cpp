@@ -1,8 +1,10 @@
 #include "app/StudioWindow.h"
 
 #include "parameters/ParameterPanel.h"
+#include "presets/PresetBar.h"
 #include "session/Session.h"
 #include "widgets/CommandButton.h"
+#include "widgets/QtText.h"
 #include "widgets/TypeScale.h"
 
 #include <QAction>
@@ -13,24 +15,23 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 
 namespace corvid {
 
 namespace {
 
 constexpr int kGrid = 8;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The underlined letters are unique in the window, the menus' included (F E C S U I).
 QPushButton* Button(const char* name, const char* text, const char* description) {
@@ -69,8 +70,8 @@ StudioWindow::StudioWindow() {
     tabs->setAccessibleName("Tools");
     panel = new ParameterPanel;
     tabs->addTab(Scrolling(panel, "Soun&d"), "Soun&d");
-    const std::array<const char*, kTabCount - 1> tools = {"Co&mpare", "Histor&y", "Tuning Fi&lters",
-                                                          "C&onsole"};
+    const std::array<const char*, kTabCount - 1> tools = {"Co&mpare", "Histor&y",
+                                                          "Tuning Fi&lters"};
     for (const char* title : tools) {
         auto* holder = new QWidget;
         auto* layout = new QVBoxLayout(holder);
@@ -87,22 +88,34 @@ StudioWindow::StudioWindow() {
     libraryDock->setFeatures(QDockWidget::DockWidgetMovable);
     addDockWidget(Qt::LeftDockWidgetArea, libraryDock);
 
-    nowText = new QLabel;
-    nowText->setObjectName("nowText");
+    // The debug console is a developer's tool: below the sound, hidden until View asks for it.
+    consoleDock = new QDockWidget("Console");
+    consoleDock->setObjectName("consoleDock");
+    consoleDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    addDockWidget(Qt::BottomDockWidgetArea, consoleDock);
+    consoleDock->hide();
+    consoleAction = consoleDock->toggleViewAction();
+    consoleAction->setObjectName("menuConsole");
+    consoleAction->setText("&Console");
+    consoleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    viewMenu = new QMenu("&View", this);
+    viewMenu->setObjectName("menuView");
+    viewMenu->addAction(consoleAction);
+
     lastMessage = new QLabel;
     lastMessage->setObjectName("lastMessage");
     progress = new QProgressBar;
     progress->setObjectName("studioProgress");
     progress->setMaximumWidth(30 * kGrid);
     progress->setVisible(false);
-    statusBar()->addWidget(nowText);
     statusBar()->addWidget(lastMessage, 1);
     statusBar()->addPermanentWidget(progress);
 }
 
-void StudioWindow::FormCreate(Session& session, PanelActions actions) {
+void StudioWindow::FormCreate(Session& session, Dialogs& dialogs, PanelActions actions) {
     session_ = &session;
     panel->FormCreate(session.state(), std::move(actions));
+    presetBar->FormCreate(session, dialogs, [this](const std::string& line) { Say(line); });
     FillAlgorithms();
     Refresh();
 }
@@ -134,41 +147,45 @@ QWidget* StudioWindow::BuildPedalBar() {
     serialNumber->setObjectName("serialNumber");
     firmwareVersion = new QLabel;
     firmwareVersion->setObjectName("firmwareVersion");
-    algorithmVersion = new QLabel;
-    algorithmVersion->setObjectName("algorithmVersion");
-    for (QLabel* label :
-         {stateDot, stateText, pedalName, serialNumber, firmwareVersion, algorithmVersion}) {
+    for (QLabel* label : {stateDot, stateText, pedalName, serialNumber, firmwareVersion}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         facts->addWidget(label);
     }
     facts->addStretch();
+    connectButton = Button("connectButton", "Co&nnect", "Opens or closes the pedal's port");
+    facts->addWidget(connectButton);
     rows->addLayout(facts);
 
-    auto* commands = new QHBoxLayout;
-    commands->setSpacing(kGrid);
-    connectButton = Button("connectButton", "Co&nnect", "Opens or closes the pedal's port");
+    // The preset the values came from, then the algorithm the pedal runs.
+    auto* preset = new QHBoxLayout;
+    preset->setSpacing(kGrid);
+    presetBar = new PresetBar;
+    preset->addWidget(presetBar);
+    preset->addStretch();
     auto* algorithmCaption = new QLabel("Algorit&hm");
     algorithmList = new QComboBox;
     algorithmList->setObjectName("algorithmList");
     algorithmList->setAccessibleName("Algorithm");
     algorithmCaption->setBuddy(algorithmList);
     uploadButton = Button("uploadButton", "U&pload", "Uploads the chosen algorithm to the pedal");
-    requestButton =
-        Button("requestButton", "&Request", "Reads the pedal's values, assignments and tuning");
-    storeButton = Button("storeButton", "Sa&ve Parameters",
+    preset->addWidget(algorithmCaption);
+    preset->addWidget(algorithmList);
+    preset->addWidget(uploadButton);
+    rows->addLayout(preset);
+
+    // What goes to and comes from the pedal, apart from the preset's file.
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(kGrid);
+    requestButton = Button("requestButton", "&Read from pedal",
+                           "Reads the pedal's values, assignments and tuning");
+    storeButton = Button("storeButton", "St&ore in pedal",
                          "Stores the values in the pedal, kept through a power cycle");
-    assignButton = Button("assignButton", "&Assign", "Puts the chosen parameters on the controls");
-    footswitchButton = Button("footswitchButton", "Set Foots&witch Mode",
+    assignButton =
+        Button("assignButton", "&Assign\u2026", "Puts the chosen parameters on the controls");
+    footswitchButton = Button("footswitchButton", "Set foots&witch mode",
                               "Sends the short and long press choices");
-    tuningButton = Button("tuningButton", "Set Tunin&g", "Sends the chosen tuning");
-    facts->addWidget(connectButton);
-    auto* algorithm = new QHBoxLayout;
-    algorithm->setSpacing(kGrid);
-    algorithm->addWidget(algorithmCaption);
-    algorithm->addWidget(algorithmList);
-    algorithm->addWidget(uploadButton);
-    algorithm->addStretch();
-    rows->addLayout(algorithm);
+    tuningButton = Button("tuningButton", "Set tunin&g", "Sends the chosen tuning");
+    commands->addWidget(new QLabel("Pedal:"));
     const std::vector<QPushButton*> row = {requestButton, storeButton, assignButton,
                                            footswitchButton, tuningButton};
     for (QPushButton* button : row) {
@@ -215,6 +232,10 @@ void StudioWindow::Embed(int tab, QWidget& tool) {
     tool.setParent(area->widget(), Qt::Widget);
     layout->insertWidget(0, &tool, 0, Qt::AlignLeft | Qt::AlignTop);
     tool.show();
+    // The tab asks for the tool's width, so the window gives it that before the dock takes room:
+    // nothing scrolls sideways that need not.
+    area->setMinimumWidth(area->widget()->minimumSizeHint().width() +
+                          area->verticalScrollBar()->sizeHint().width());
 }
 
 void StudioWindow::DockLibrary(QWidget& library) {
@@ -223,11 +244,22 @@ void StudioWindow::DockLibrary(QWidget& library) {
     library.show();
 }
 
+void StudioWindow::DockConsole(QWidget& console) {
+    console.setProperty("windowFlags", static_cast<int>(console.windowFlags()));
+    consoleDock->setWidget(&console);
+    console.show();
+}
+
 void StudioWindow::Release(QWidget& tool) {
     if (tool.isWindow()) {
         return;
     }
     tool.hide();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (static_cast<QScrollArea*>(tabs->widget(tab))->widget() == tool.parentWidget()) {
+            tabs->widget(tab)->setMinimumWidth(0);
+        }
+    }
     tool.setParent(nullptr, Qt::WindowFlags(tool.property("windowFlags").toInt()));
     tool.setMinimumSize(tool.property("minimumSize").toSize());
 }
@@ -269,11 +301,13 @@ void StudioWindow::Refresh() {
     }
     stateDot->setAccessibleName(text);
     stateText->setText(text);
-    nowText->setText(text);
     serialNumber->setText(link.serialNumber.empty() ? QString() : "Serial " + Q(link.serialNumber));
+    // The list is the one algorithm field; what the pedal said it runs goes with it.
     const PedalVersions& versions = session_->state().versions;
-    algorithmVersion->setText(versions.algorithm.empty() ? QString()
-                                                         : "Algorithm " + Q(versions.algorithm));
+    algorithmList->setToolTip(versions.algorithm.empty()
+                                  ? QString("The algorithm Upload sends")
+                                  : "The algorithm Upload sends; the pedal reported version " +
+                                        Q(versions.algorithm));
     if (connect_ != nullptr) {
         const bool open = !connect_->isEnabled() && disconnect_->isEnabled();
         connectButton->setText(open ? "Disco&nnect" : "Co&nnect");
@@ -281,6 +315,7 @@ void StudioWindow::Refresh() {
         connectButton->setEnabled(connect_->isEnabled() || disconnect_->isEnabled());
     }
     panel->SetParameterControlsEnabled(link.deviceOpen && !link.upgradeMode);
+    presetBar->Refresh();
 }
 
 void StudioWindow::Say(const std::string& message) {
@@ -294,7 +329,12 @@ void StudioWindow::WaitForPedal(std::function<void()> connectNow) {
 }
 
 void StudioWindow::SetDeviceLabel(const std::string& text) {
-    pedalName->setText(Q(text));
+    // The state beside it says whether it is connected: the name is said once, alone.
+    std::string name = text;
+    if (name.ends_with(" connected")) {
+        name.resize(name.size() - std::string_view(" connected").size());
+    }
+    pedalName->setText(Q(name).trimmed());
     // A pedal plugged in while Studio waits for one: connected once the watch has finished.
     if (connectWhenFound_ && session_ != nullptr && session_->link().Status().deviceFound &&
         !session_->link().Status().deviceOpen) {
@@ -343,18 +383,22 @@ void StudioWindow::SelectTuning(int index) {
 
 void StudioWindow::SetDialAngle(std::size_t slot, int angle) {
     panel->SetDialAngle(slot, angle);
+    presetBar->Refresh();
 }
 
 void StudioWindow::SetSwitch(std::size_t slot, bool on) {
     panel->SetSwitch(slot, on);
+    presetBar->Refresh();
 }
 
 void StudioWindow::SelectPitch(int index) {
     panel->SelectPitch(index);
+    presetBar->Refresh();
 }
 
 void StudioWindow::SetNoteCutBox(std::size_t slot, bool ticked) {
     panel->SetNoteCutBox(slot, ticked);
+    presetBar->Refresh();
 }
 
 void StudioWindow::ShowBootloaderReady() {

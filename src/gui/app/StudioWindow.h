@@ -14,6 +14,7 @@ class QAction;
 class QComboBox;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
@@ -22,11 +23,14 @@ class QTabWidget;
 
 namespace corvid {
 
+class Dialogs;
 class ParameterPanel;
+class PresetBar;
 class Session;
 
 // The Studio layout: one resizable window with the pedal bar on top, the parameters in headed
-// sections, the tools as tabs, the preset library's dock on the left and a status bar. It keeps
+// sections, the tools as tabs, the preset library's dock on the left, the console's below
+// (hidden until View shows it) and a status bar. It keeps
 // no logic: its buttons are the classic main window's commands (enabled exactly when those
 // are), its panel asks the core, and the core tells it what to show.
 class StudioWindow : public QMainWindow, public LinkViews {
@@ -40,8 +44,9 @@ public:
     StudioWindow();
     ~StudioWindow() override;
 
-    // Shows the session from now on; the panel's edits go through `actions`.
-    void FormCreate(Session& session, PanelActions actions);
+    // Shows the session from now on; the panel's edits go through `actions`, the preset bar asks
+    // through `dialogs`.
+    void FormCreate(Session& session, Dialogs& dialogs, PanelActions actions);
     // One of the pedal bar's buttons does what `classic` does and is enabled exactly when it is.
     void Twin(QPushButton* mine, QPushButton* classic);
     // Connect/Disconnect: the one of the two items that is enabled, named after it.
@@ -56,6 +61,8 @@ public:
     void Refresh();
     // The preset library in the left dock; Release gives it back as a window.
     void DockLibrary(QWidget& library);
+    // The debug console in the bottom dock, shown from View; Release gives it back.
+    void DockConsole(QWidget& console);
     // A line for the status bar ("last message").
     void Say(const std::string& message);
     // Whether the window connects by itself when a pedal is plugged in.
@@ -90,12 +97,11 @@ public:
     void ShowReadProgress(std::size_t received, std::size_t expected) override;
 
     // The tabs, in order.
-    enum Tab { kSound, kCompare, kHistory, kTuningFilters, kConsole, kTabCount };
+    enum Tab { kSound, kCompare, kHistory, kTuningFilters, kTabCount };
 
     QLabel* pedalName;
     QLabel* serialNumber;
     QLabel* firmwareVersion;
-    QLabel* algorithmVersion;
     QLabel* stateDot;
     QLabel* stateText;
     QComboBox* algorithmList;
@@ -106,10 +112,14 @@ public:
     QPushButton* assignButton;
     QPushButton* footswitchButton;
     QPushButton* tuningButton;
+    PresetBar* presetBar;
     ParameterPanel* panel;
     QTabWidget* tabs;
     QDockWidget* libraryDock;
-    QLabel* nowText;
+    QDockWidget* consoleDock;
+    // View: the console, Ctrl+Shift+P.
+    QMenu* viewMenu;
+    QAction* consoleAction;
     QLabel* lastMessage;
     QProgressBar* progress;
 

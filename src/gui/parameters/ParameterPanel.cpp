@@ -1,7 +1,9 @@
 #include "parameters/ParameterPanel.h"
 
+#include "link/HexMessage.h"
 #include "link/PedalState.h"
 #include "widgets/CommandButton.h"
+#include "widgets/QtText.h"
 #include "widgets/RotaryDial.h"
 
 #include <QButtonGroup>
@@ -29,10 +31,6 @@ namespace {
 constexpr int kGrid = 8;
 constexpr int kDialSize = 48;
 constexpr int kCellWidth = 104;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // A headed section holding cells side by side; a section of fixed parameters says once why
 // they cannot be turned here.
@@ -66,6 +64,10 @@ QGroupBox* Section(const char* name, const char* title, const char* description,
 
 bool Fixed(std::size_t slot) {
     return !parameterTable.at(slot).assignable;
+}
+
+std::string TypingHint(std::size_t slot) {
+    return "Type " + RangeText(slot) + " or a percentage, then Enter; Escape restores";
 }
 
 } // namespace
@@ -207,7 +209,7 @@ void ParameterPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control) {
+QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control, bool withReadout) {
     const ParameterInfo& info = parameterTable.at(slot);
     auto* cell = new QWidget;
     cell->setFixedWidth(kCellWidth);
@@ -229,30 +231,32 @@ QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control) {
     caption->setAlignment(Qt::AlignHCenter);
     caption->setBuddy(control);
     column->addWidget(caption);
+    controls_[slot] = control;
+    if (Fixed(slot)) {
+        // An indicator: it shows the value read last and takes neither mouse nor keys.
+        control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        control->setFocusPolicy(Qt::NoFocus);
+        control->setAccessibleDescription(kFixedControlNote);
+    }
+    if (!withReadout) {
+        column->addStretch();
+        return cell;
+    }
     auto* readout = new QLineEdit;
     readout->setObjectName(QString(info.control) + "Readout");
     readout->setAlignment(Qt::AlignHCenter);
     readout->setAccessibleName(QString(info.name) + " value");
     readout->setProperty("role", "readout");
     if (Fixed(slot)) {
-        // An indicator: it shows the value read last and takes neither mouse nor keys.
-        control->setAttribute(Qt::WA_TransparentForMouseEvents);
-        control->setFocusPolicy(Qt::NoFocus);
-        control->setToolTip(kFixedControlNote);
-        control->setAccessibleDescription(kFixedControlNote);
         readout->setReadOnly(true);
-        readout->setToolTip(kFixedControlNote);
         readout->setAccessibleDescription(kFixedControlNote);
     } else {
-        const QString range = Q("Type " + RangeText(slot) + ", then Enter; Escape restores");
-        readout->setToolTip(range);
-        readout->setAccessibleDescription(range);
+        readout->setAccessibleDescription(Q(TypingHint(slot)));
         readout->installEventFilter(this);
         connect(readout, &QLineEdit::returnPressed, this, [this, slot] { ReadoutEntered(slot); });
     }
     column->addWidget(readout);
     readouts[slot] = readout;
-    controls_[slot] = control;
     return cell;
 }
 
@@ -260,20 +264,20 @@ QWidget* ParameterPanel::DialCell(std::size_t slot) {
     auto* dial = new RotaryDial(parameterTable.at(slot).name);
     dial->setFixedSize(kDialSize, kDialSize);
     dials[slot] = dial;
-    return Cell(slot, dial);
+    return Cell(slot, dial, true);
 }
 
 QWidget* ParameterPanel::SwitchCell(std::size_t slot) {
     auto* toggle = new OnOffSwitch(parameterTable.at(slot).name);
     toggle->setFixedSize(48, 24);
     switches[slot] = toggle;
-    return Cell(slot, toggle);
+    return Cell(slot, toggle, false);
 }
 
 QWidget* ParameterPanel::NoteCutCell(std::size_t slot) {
     auto* box = new QCheckBox;
     noteCutBoxes[slot] = box;
-    return Cell(slot, box);
+    return Cell(slot, box, false);
 }
 
 QWidget* ParameterPanel::PitchCell() {
@@ -283,7 +287,7 @@ QWidget* ParameterPanel::PitchCell() {
     }
     pitchList->setCurrentIndex(-1);
     pitchList->setMinimumWidth(kCellWidth - 2 * kGrid);
-    return Cell(slot::HarmonicPitch, pitchList);
+    return Cell(slot::HarmonicPitch, pitchList, false);
 }
 
 void ParameterPanel::FormCreate(const PedalState& state, PanelActions actions) {
@@ -334,7 +338,9 @@ void ParameterPanel::SetParameterControlsEnabled(bool enabled) {
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         if (!Fixed(slot)) {
             controls_[slot]->setEnabled(enabled);
-            readouts[slot]->setEnabled(enabled);
+            if (readouts[slot] != nullptr) {
+                readouts[slot]->setEnabled(enabled);
+            }
         }
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -347,11 +353,20 @@ void ParameterPanel::SetParameterControlsEnabled(bool enabled) {
 }
 
 void ParameterPanel::ShowReadout(std::size_t slot) {
-    QLineEdit* readout = readouts.at(slot);
     if (state_ == nullptr) {
         return;
     }
-    readout->setText(Q(ValueInControlTerms(slot, state_->parameters.Value(slot))));
+    // The raw value, as the pedal holds it, goes under the mouse; the read-out speaks units.
+    const std::uint32_t value = state_->parameters.Value(slot);
+    const std::string raw = "Raw value: 0x" + HexField(value, 8);
+    const std::string why = Fixed(slot) ? kFixedControlNote : TypingHint(slot);
+    controls_[slot]->setToolTip(Q(Fixed(slot) ? why + "\n" + raw : raw));
+    QLineEdit* readout = readouts.at(slot);
+    if (readout == nullptr) {
+        return;
+    }
+    readout->setToolTip(Q(why + "\n" + raw));
+    readout->setText(Q(ValueInUnits(slot, value)));
     readout->setProperty("refused", false);
     readout->style()->unpolish(readout);
     readout->style()->polish(readout);

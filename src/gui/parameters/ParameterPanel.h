@@ -31,10 +31,11 @@ struct PanelActions {
     std::function<void(const std::string& message)> say;
 };
 
-// The fifteen parameters in headed sections, each with a read-out in its control's terms that
-// can be typed into, then the controls' assignments and the footswitch. The fixed parameters
-// are indicators: set on the pedal itself. Like the parameter window it keeps no logic: every
-// change goes to the core, and the core tells it what to show.
+// The fifteen parameters in headed sections, each dial with a read-out in the player's units
+// that can be typed into (a switch, a list or a box shows its value itself), then the controls'
+// assignments and the footswitch. The fixed parameters are indicators: set on the pedal itself.
+// Like the parameter window it keeps no logic: every change goes to the core, and the core tells it
+// what to show.
 class ParameterPanel : public QWidget, public ParameterView {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ public:
     std::array<RotaryDial*, parameterCount> dials{};
     std::array<OnOffSwitch*, parameterCount> switches{};
     std::array<QCheckBox*, parameterCount> noteCutBoxes{};
+    // The dials' read-outs; null where the control shows its own value.
     std::array<QLineEdit*, parameterCount> readouts{};
     QComboBox* pitchList = nullptr;
     QComboBox* tuningList = nullptr;
@@ -75,8 +77,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A cell of a section: the control, its caption and its read-out.
-    QWidget* Cell(std::size_t slot, QWidget* control);
+    // A cell of a section: the control, its caption and, for a dial, its read-out.
+    QWidget* Cell(std::size_t slot, QWidget* control, bool withReadout);
     QWidget* DialCell(std::size_t slot);
     QWidget* SwitchCell(std::size_t slot);
     QWidget* NoteCutCell(std::size_t slot);

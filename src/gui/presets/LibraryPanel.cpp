@@ -280,11 +280,11 @@ void LibraryPanel::ShowPreview() {
         const bool differs = (*values)[slot] != editor[slot];
         const QString name = parameterTable[slot].name;
         auto* row = new QTreeWidgetItem(preview, {differs ? "\u2260 " + name : name,
-                                                  Q(ValueInControlTerms(slot, (*values)[slot]))});
+                                                  Q(ValueInUnits(slot, (*values)[slot]))});
         if (differs) {
             QFont bold = row->font(0);
             bold.setBold(true);
-            const QString now = Q("The editor holds " + ValueInControlTerms(slot, editor[slot]));
+            const QString now = Q("The editor holds " + ValueInUnits(slot, editor[slot]));
             for (int column = 0; column < 2; ++column) {
                 row->setFont(column, bold);
                 row->setToolTip(column, now);

@@ -18,7 +18,7 @@ class QTreeWidget;
 namespace corvid {
 
 // File > Compare...: the editor's values, the pedal's (read on opening) and a file's (a preset,
-// a backup or a history entry) side by side, each in its control's terms; a row that differs is
+// a backup or a history entry) side by side, each in its units; a row that differs is
 // marked. "Load into editor" takes the pedal's or the file's column.
 class TformCompare : public QWidget {
 public:
