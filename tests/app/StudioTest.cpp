@@ -325,6 +325,26 @@ TEST(Studio, ThePresetBarSaysWhichPresetIsLoadedAndKeepsItsFile) {
     EXPECT_TRUE(fs::exists(file.parent_path() / "Deeper.txt"));
 }
 
+// The whole sound fits a 1366 x 768 screen (the window below its title bar) in every look: the
+// fifteen parameters, the controls and the footswitch in two columns, nothing scrolled.
+TEST(Studio, TheWholeSoundFitsALaptopScreenInEveryLook) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    studio.tabs->setCurrentIndex(StudioWindow::kSound);
+    const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(StudioWindow::kSound));
+    for (int look = 0; look < Look::styleCount; ++look) {
+        t.core().preferences().ApplyLook(look);
+        studio.resize(1366, 768 - 32);
+        QApplication::processEvents();
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "look " << look;
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "look " << look;
+        const QWidget* voices = studio.panel->findChild<QWidget*>("sectionVoices");
+        const QWidget* tone = studio.panel->findChild<QWidget*>("sectionTone");
+        EXPECT_EQ(voices->y(), tone->y()) << "look " << look << ": one column";
+    }
+}
+
 // The fixed parameters are indicators: no keys, no mouse, a read-out that cannot be typed into,
 // and the reason said once in their section and to a screen reader.
 TEST(Studio, FixedParametersAreIndicatorsThatSayWhy) {
@@ -349,16 +369,20 @@ TEST(Studio, FixedParametersAreIndicatorsThatSayWhy) {
             EXPECT_TRUE(control->toolTip().startsWith(kFixedControlNote)) << slot;
         }
     }
+    // Said once on screen, above the sections, and to a screen reader with each section.
     std::vector<std::string> saying;
     for (QGroupBox* section : panel.findChildren<QGroupBox*>()) {
         EXPECT_FALSE(section->accessibleDescription().isEmpty()) << section->title().toStdString();
-        for (QLabel* label : section->findChildren<QLabel*>()) {
-            if (label->text() == kFixedControlNote) {
-                saying.push_back(section->title().toStdString());
-            }
+        if (section->accessibleDescription().endsWith(kFixedControlNote)) {
+            saying.push_back(section->title().toStdString());
         }
     }
     EXPECT_EQ(saying, (std::vector<std::string>{"Voices", "Tone", "Harmonic", "Wave"}));
+    int notes = 0;
+    for (QLabel* label : panel.findChildren<QLabel*>()) {
+        notes += label->text().contains("set on the pedal itself") ? 1 : 0;
+    }
+    EXPECT_EQ(notes, 1);
 }
 
 // Tab goes through the window in reading order: the pedal bar, the tabs, then the sections

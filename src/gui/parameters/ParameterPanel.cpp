@@ -39,27 +39,30 @@ QGroupBox* Section(const char* name, const char* title, const char* description,
     auto* box = new QGroupBox(title);
     box->setObjectName(name);
     box->setAccessibleName(title);
-    box->setAccessibleDescription(description);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, 2 * kGrid);
-    column->setSpacing(kGrid);
-    auto* row = new QHBoxLayout;
+    // The panel says once, above the sections, which controls are set on the pedal; a screen
+    // reader hears it with each section it concerns.
+    box->setAccessibleDescription(fixed ? QString("%1. %2").arg(description, kFixedControlNote)
+                                        : QString(description));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
     row->setSpacing(2 * kGrid);
     for (QWidget* cell : cells) {
         row->addWidget(cell, 0, Qt::AlignTop);
     }
     row->addStretch();
-    column->addLayout(row);
-    if (fixed) {
-        auto* note = new QLabel(kFixedControlNote);
-        note->setObjectName(QString(name) + "Note");
-        note->setWordWrap(true);
-        note->setProperty("role", "note");
-        column->addWidget(note);
-        box->setAccessibleDescription(QString("%1. %2").arg(description, kFixedControlNote));
-    }
-    column->addStretch();
     return box;
+}
+
+// Sections side by side in one cell of the panel's grid.
+QWidget* SideBySide(std::initializer_list<QWidget*> sections) {
+    auto* pair = new QWidget;
+    auto* row = new QHBoxLayout(pair);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2 * kGrid);
+    for (QWidget* section : sections) {
+        row->addWidget(section);
+    }
+    return pair;
 }
 
 bool Fixed(std::size_t slot) {
@@ -123,9 +126,9 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
         "What Controls I to IV and the remote footswitch change, and what a short and a long "
         "press of the footswitch do; Assign and Set Footswitch Mode send them");
     auto* controlGrid = new QGridLayout(controls);
-    controlGrid->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, 2 * kGrid);
+    controlGrid->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
     controlGrid->setHorizontalSpacing(2 * kGrid);
-    controlGrid->setVerticalSpacing(kGrid);
+    controlGrid->setVerticalSpacing(kGrid / 2);
     for (std::size_t k = 0; k < controlCount; ++k) {
         auto* caption = new QLabel(controlNames[k]);
         auto* list = new QComboBox;
@@ -141,19 +144,21 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
         controlGrid->addWidget(caption, row, column);
         controlGrid->addWidget(list, row, column + 1);
     }
+    // Each press on one line: what it does, then its two choices.
     const auto pressGroup = [this](const char* title, QRadioButton*& bypass,
                                    QRadioButton*& preset) {
         auto* box = new QWidget;
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(kGrid / 2);
-        column->addWidget(new QLabel(title));
+        auto* line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(2 * kGrid);
+        line->addWidget(new QLabel(title));
         bypass = new QRadioButton("Bypass");
         preset = new QRadioButton("Change Preset");
         bypass->setAccessibleName(QString(title) + " Bypass");
         preset->setAccessibleName(QString(title) + " Change Preset");
-        column->addWidget(bypass);
-        column->addWidget(preset);
+        line->addWidget(bypass);
+        line->addWidget(preset);
+        line->addStretch();
         auto* group = new QButtonGroup(this);
         group->addButton(bypass);
         group->addButton(preset);
@@ -167,14 +172,24 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     longPress_ = longGroup;
     shortPressBypass->setChecked(true);
     longPressPreset->setChecked(true);
-    controlGrid->addWidget(shortBox, 3, 0, 1, 2);
-    controlGrid->addWidget(longBox, 3, 2, 1, 2);
+    controlGrid->addWidget(shortBox, 3, 0, 1, 4);
+    controlGrid->addWidget(longBox, 4, 0, 1, 4);
     controlGrid->setColumnStretch(4, 1);
 
-    sections_ = {voices, tone, harmonic, wave, input, tracking, controls};
-    grid_ = new QGridLayout(this);
-    grid_->setContentsMargins(2 * kGrid, 2 * kGrid, 2 * kGrid, 2 * kGrid);
-    grid_->setSpacing(2 * kGrid);
+    // In two columns: Voices | Tone, Harmonic | Wave and Input, Tracking | Controls.
+    sections_ = {voices, tone, harmonic, SideBySide({wave, input}), tracking, controls};
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
+    column->setSpacing(kGrid);
+    fixedNote = new QLabel(kFixedSectionsNote);
+    fixedNote->setObjectName("fixedNote");
+    fixedNote->setWordWrap(true);
+    fixedNote->setProperty("role", "note");
+    column->addWidget(fixedNote);
+    grid_ = new QGridLayout;
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setSpacing(kGrid);
+    column->addLayout(grid_, 1);
     Arrange(1);
 }
 
@@ -205,7 +220,7 @@ void ParameterPanel::resizeEvent(QResizeEvent* event) {
     for (QWidget* section : sections_) {
         widest = std::max(widest, section->sizeHint().width());
     }
-    Arrange(event->size().width() >= 2 * widest + 6 * kGrid ? 2 : 1);
+    Arrange(event->size().width() >= 2 * widest + 3 * kGrid ? 2 : 1);
     QWidget::resizeEvent(event);
 }
 

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -39,6 +40,10 @@ struct PanelActions {
 class ParameterPanel : public QWidget, public ParameterView {
     Q_OBJECT
 public:
+    static constexpr const char* kFixedSectionsNote =
+        "Voices, Tone, 1st Harmonic, Wave and Split are set on the pedal itself; shown here as "
+        "last read.";
+
     explicit ParameterPanel(QWidget* parent = nullptr);
 
     // Connects the controls; the read-outs show what `state` holds from now on.
@@ -66,6 +71,8 @@ public:
     QComboBox* pitchList = nullptr;
     QComboBox* tuningList = nullptr;
     QPushButton* noteCutButton = nullptr;
+    // Above the sections: which controls are set on the pedal itself.
+    QLabel* fixedNote = nullptr;
     std::array<QComboBox*, controlCount> assignLists{};
     QRadioButton* shortPressBypass = nullptr;
     QRadioButton* shortPressPreset = nullptr;
