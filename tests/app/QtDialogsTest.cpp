@@ -1,5 +1,7 @@
 #include "app/QtDialogs.h"
+#include "preferences/Look.h"
 #include "widgets/HomePath.h"
+#include "widgets/ResponseChart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace corvid::testing {
@@ -80,17 +83,48 @@ TEST(QtDialogs, EachKindOfBoxShowsItsSignAndTheEditorsCaption) {
     EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(32, 32));
 }
 
-// A path under the home folder is shown from "~" with its file's name in bold; the rest of the
-// message stays as it was, line breaks kept.
+// In every look a warning's sign is amber and an error's red, hues of their own, each standing
+// 3:1 from the window; information and a question take the look's accent.
+TEST(QtDialogs, WarningsAndErrorsHaveTheirOwnHuesInEveryLook) {
+    for (int look = 0; look < Look::styleCount; ++look) {
+        const std::optional<std::string> sheet = Look::StyleSheet(look);
+        qApp->setStyleSheet(sheet ? QString::fromStdString(*sheet) : QString());
+        QMessageBox probe;
+        probe.ensurePolished();
+        const QPalette palette = probe.palette();
+        const QColor warning = KindColour(BoxKind::Warning, palette);
+        const QColor error = KindColour(BoxKind::Error, palette);
+        EXPECT_EQ(KindColour(BoxKind::Question, palette), palette.color(QPalette::Highlight));
+        EXPECT_GE(std::abs(warning.hslHue() - error.hslHue()), 30) << "look " << look;
+        for (const QColor& colour : {warning, error}) {
+            EXPECT_GE(colour.hslSaturation(), 170) << "look " << look;
+            EXPECT_GE(ContrastRatio(colour, palette.color(QPalette::Window)), 3.0)
+                << "look " << look << " " << colour.name().toStdString();
+        }
+    }
+    qApp->setStyleSheet({});
+}
+
+// A path under the home folder is shown from "~" on one line with its file's name in bold; the
+// rest of the message stays as it was, line breaks kept.
 TEST(QtDialogs, PathsAreShownShort) {
     const QString home = "/home/ana";
     const std::vector<std::pair<QString, QString>> cases = {
         {"File saved successfully: /home/ana/Documents/KALVO/Corvid MK3/Preset/Deep.txt",
-         "File saved successfully: ~/Documents/KALVO/Corvid MK3/Preset/<b>Deep.txt</b>"},
+         "File saved successfully: <span style=\"white-space:nowrap\">~/Documents/KALVO/Corvid "
+         "MK3/Preset/<b>Deep.txt</b></span>"},
         {"Cannot write /home/ana/Documents/KALVO/style.txt: Permission denied",
-         "Cannot write ~/Documents/KALVO/<b>style.txt</b>: Permission denied"},
+         "Cannot write <span "
+         "style=\"white-space:nowrap\">~/Documents/KALVO/<b>style.txt</b></span>: Permission "
+         "denied"},
         {"Error loading file: /home/ana/a&b.txt\r\nNot a preset",
-         "Error loading file: ~/<b>a&amp;b.txt</b><br>Not a preset"},
+         "Error loading file: <span "
+         "style=\"white-space:nowrap\">~/<b>a&amp;b.txt</b></span><br>Not a preset"},
+        // A long path keeps its file's name whole and loses the middle of its folders.
+        {"Saved: /home/ana/Documents/KALVO/Corvid MK3/Preset/Live/Friday/Bass Octave.txt",
+         "Saved: <span "
+         "style=\"white-space:nowrap\">~/Documents/KALVO/Co\u2026/Preset/Live/Friday/<b>Bass "
+         "Octave.txt</b></span>"},
         // Outside the home folder, or a folder that only starts like it: as it was.
         {"File saved successfully: /media/usb/Deep.txt",
          "File saved successfully: /media/usb/Deep.txt"},
@@ -99,8 +133,8 @@ TEST(QtDialogs, PathsAreShownShort) {
         {"Select a tuning first", "Select a tuning first"},
     };
     for (const auto& [text, shown] : cases) {
-        EXPECT_EQ(ShortPaths(text, home), shown) << text.toStdString();
-        EXPECT_EQ(ShortPaths(text, home + "/"), shown) << text.toStdString();
+        EXPECT_EQ(ShortPaths(text, home).toStdString(), shown.toStdString());
+        EXPECT_EQ(ShortPaths(text, home + "/").toStdString(), shown.toStdString());
     }
     // A path alone, as a label shows it.
     for (const auto& [path, shown] : std::vector<std::pair<QString, QString>>{
@@ -113,7 +147,7 @@ TEST(QtDialogs, PathsAreShownShort) {
     // The box shows it as rich text only when a path was shortened.
     const auto box = EditorMessageBox("Saved: " + QDir::homePath().toStdString() + "/x.txt",
                                       BoxKind::Information, nullptr);
-    EXPECT_EQ(box->text(), "Saved: ~/<b>x.txt</b>");
+    EXPECT_EQ(box->text(), "Saved: <span style=\"white-space:nowrap\">~/<b>x.txt</b></span>");
     EXPECT_EQ(box->textFormat(), Qt::RichText);
     const auto plain = EditorMessageBox("1 < 2", BoxKind::Information, nullptr);
     EXPECT_EQ(plain->textFormat(), Qt::PlainText);

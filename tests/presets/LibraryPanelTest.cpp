@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -204,7 +205,8 @@ TEST(LibraryPanel, FollowsTheFolderOnDisk) {
 }
 
 // A setlist built by Add to Setlist and reordered by a drag; the Gig view steps through it with
-// Space, Page Down and Page Up, loading each; the gig sheet is printed from the File menu.
+// the keys a footswitch controller sends and two large targets, loading each; the gig sheet is
+// printed from the File menu.
 TEST(LibraryPanel, ASetlistIsSteppedThroughOnStageAndPrinted) {
     TestEditor t([](TestEditor& e) {
         WithPresets(e, {"Set/Opener.txt", "Set/Middle.txt", "Set/Closer.txt"});
@@ -228,26 +230,42 @@ TEST(LibraryPanel, ASetlistIsSteppedThroughOnStageAndPrinted) {
     panel.StartGig();
     GigView& gig = *panel.gigView;
     EXPECT_EQ(gig.current->text(), "Set / Opener");
-    EXPECT_EQ(gig.next->text(), "Next: Set / Middle");
+    EXPECT_EQ(gig.next->text(), "Next: Set / Middle  \u25B6");
+    EXPECT_FALSE(gig.previous->isEnabled());
     EXPECT_EQ(PedalInputLevel(t), Level(0));
+    // Stage type: the name in a fifth of the window's height, light on dark.
+    gig.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_GE(gig.current->height(), 600 / 5);
+    EXPECT_LT(gig.palette().color(QPalette::Window).lightness(), 40);
+    EXPECT_GT(gig.current->palette().color(QPalette::WindowText).lightness(), 200);
     struct Step {
         Qt::Key key;
         const char* current;
         std::uint32_t level;
     };
+    // The keys a footswitch-to-keyboard controller sends, on the view or on a focused target.
+    gig.next->setFocus();
     for (const Step& step : {Step{Qt::Key_Space, "Set / Middle", Level(1)},
                              Step{Qt::Key_PageDown, "Set / Closer", Level(2)},
-                             Step{Qt::Key_Space, "Set / Closer", Level(2)},
-                             Step{Qt::Key_PageUp, "Set / Middle", Level(1)}}) {
-        QTest::keyClick(&gig, step.key);
+                             Step{Qt::Key_Right, "Set / Closer", Level(2)},
+                             Step{Qt::Key_PageUp, "Set / Middle", Level(1)},
+                             Step{Qt::Key_Left, "Set / Opener", Level(0)},
+                             Step{Qt::Key_Down, "Set / Middle", Level(1)},
+                             Step{Qt::Key_Up, "Set / Opener", Level(0)}}) {
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                               : static_cast<QWidget*>(&gig),
+                        step.key);
         EXPECT_EQ(gig.current->text().toStdString(), step.current);
         EXPECT_EQ(PedalInputLevel(t), step.level) << step.current;
     }
-    EXPECT_EQ(gig.position->text(), "2 of 3");
+    gig.next->click();
+    EXPECT_EQ(gig.position->text(), "2 / 3");
+    EXPECT_EQ(gig.previous->text(), "\u25C0  Previous: Set / Opener");
     gig.Start({"Empty", {}});
     EXPECT_EQ(gig.current->text(), "This setlist is empty.");
     EXPECT_EQ(gig.position->text(), "");
-    EXPECT_EQ(gig.next->text(), "");
+    EXPECT_FALSE(gig.next->isEnabled());
 
     const fs::path pdf = fs::path(t.Documents()) / "friday.pdf";
     t.dialogs.fileNames = {pdf};

@@ -1,6 +1,7 @@
 #include "app/QtDialogs.h"
 
 #include "widgets/HomePath.h"
+#include "widgets/ResponseChart.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,9 @@ namespace {
 const QString kCaption = QStringLiteral("Corvid Editor");
 constexpr int kMinimumWidthPx = 300;
 constexpr int kIconSidePx = 32;
+// A path longer than this is shortened in its folders' middle, its file's name kept whole.
+constexpr qsizetype kPathChars = 56;
+constexpr qsizetype kFolderChars = 16;
 
 // What a screen reader says the box is, before its text.
 QString KindName(BoxKind kind) {
@@ -70,13 +74,39 @@ QString ShortPaths(const QString& text, const QString& home) {
         const qsizetype end = PathEnd(plain, at);
         const QString path = QDir::fromNativeSeparators(FromHome(plain.mid(at, end - at), home));
         const qsizetype name = path.lastIndexOf('/') + 1;
-        rich += text.mid(done, at - done).toHtmlEscaped() + path.left(name).toHtmlEscaped() +
-                "<b>" + path.mid(name).toHtmlEscaped() + "</b>";
+        // The path stays on one line, its folders shortened in the middle when it is long.
+        QString folder = path.left(name);
+        if (path.size() > kPathChars && folder.size() > kFolderChars) {
+            const qsizetype keep = std::max(kFolderChars, kPathChars - (path.size() - name));
+            folder = folder.left(keep / 2) + "\u2026" + folder.right(keep - keep / 2 - 1);
+        }
+        rich += text.mid(done, at - done).toHtmlEscaped() + "<span style=\"white-space:nowrap\">" +
+                folder.toHtmlEscaped() + "<b>" + path.mid(name).toHtmlEscaped() + "</b></span>";
         done = end;
     }
     rich += text.mid(done).toHtmlEscaped();
     rich.replace("\r\n", "<br>").replace('\n', "<br>");
     return rich;
+}
+
+QColor KindColour(BoxKind kind, const QPalette& palette) {
+    const QColor accent = palette.color(QPalette::Highlight);
+    if (kind == BoxKind::Information || kind == BoxKind::Question) {
+        return accent;
+    }
+    // Amber for a warning, red for an error, as strong as the look's accent, then lighter or
+    // darker until they stand 3:1 from the window.
+    const int hue = kind == BoxKind::Warning ? 38 : 2;
+    const QColor window = palette.color(QPalette::Window);
+    const int saturation = std::max(170, accent.hslSaturation());
+    const int step = window.lightness() < 128 ? 6 : -6;
+    QColor colour = QColor::fromHsl(hue, saturation, std::clamp(accent.lightness(), 60, 190));
+    for (int lightness = colour.lightness();
+         ContrastRatio(colour, window) < 3.0 && lightness + step >= 0 && lightness + step <= 255;) {
+        lightness += step;
+        colour = QColor::fromHsl(hue, saturation, lightness);
+    }
+    return colour;
 }
 
 QPixmap KindIcon(BoxKind kind, const QPalette& palette, int side, qreal pixelRatio) {
@@ -86,9 +116,11 @@ QPixmap KindIcon(BoxKind kind, const QPalette& palette, int side, qreal pixelRat
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(1, 1, side - 2, side - 2);
-    const bool error = kind == BoxKind::Error;
-    const QColor fill = palette.color(error ? QPalette::WindowText : QPalette::Highlight);
-    const QColor mark = palette.color(error ? QPalette::Window : QPalette::HighlightedText);
+    const QColor fill = KindColour(kind, palette);
+    // The glyph in black or white, whichever stands out more from the sign.
+    const QColor mark = ContrastRatio(fill, Qt::white) >= ContrastRatio(fill, Qt::black)
+                            ? QColor(Qt::white)
+                            : QColor(Qt::black);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     QString glyph;

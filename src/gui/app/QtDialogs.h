@@ -21,13 +21,18 @@ enum class BoxKind { Information, Warning, Error, Question };
 std::unique_ptr<QMessageBox> EditorMessageBox(const std::string& text, BoxKind kind,
                                               QWidget* parent);
 
+// The colour of a box's kind in a look: the accent for information and a question, amber for a
+// warning and red for an error, each standing 3:1 from the window.
+QColor KindColour(BoxKind kind, const QPalette& palette);
+
 // The icon of a box's kind, `side` pixels square at the screen's pixel ratio: a round sign for
-// information ("i") and a question ("?") and a triangle ("!") for a warning, in the accent; an
-// octagon ("×") for an error, in the text colour. The shape tells the kind without its colour.
+// information ("i") and a question ("?"), a triangle ("!") for a warning and an octagon ("×")
+// for an error, each in its KindColour. The shape tells the kind without its colour.
 QPixmap KindIcon(BoxKind kind, const QPalette& palette, int side, qreal pixelRatio);
 
-// The text as rich text with every path under `home` shortened to "~/…" and its file name in
-// bold; the text itself, unchanged, when it holds no such path.
+// The text as rich text with every path under `home` shortened to "~/…", kept on one line (its
+// folders elided in the middle when long) and its file name in bold; the text itself, unchanged,
+// when it holds no such path.
 QString ShortPaths(const QString& text, const QString& home);
 
 // Message boxes and questions as modal Qt dialogs.

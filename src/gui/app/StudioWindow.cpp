@@ -92,6 +92,9 @@ StudioWindow::StudioWindow() {
     consoleDock = new QDockWidget("Console");
     consoleDock->setObjectName("consoleDock");
     consoleDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    // Below the sound only: the library keeps the whole height on its side.
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     addDockWidget(Qt::BottomDockWidgetArea, consoleDock);
     consoleDock->hide();
     consoleAction = consoleDock->toggleViewAction();

@@ -5,17 +5,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
+class QPushButton;
 
 namespace corvid {
 
 class PresetLibrary;
 struct PedalState;
 
-// A setlist on stage: the current and the next preset in large type with what the controls do,
-// Space or Page Down for the next, Page Up for the previous. Loading is the caller's.
+// A setlist on stage, dark whatever the look: the current preset's name in a fifth of the
+// window's height, its place in the set ("3 / 12"), what the controls do, and two large targets
+// for the previous and the next preset. Space, Right, Down and Page Down go on; Left, Up and
+// Page Up go back (what a footswitch-to-keyboard controller sends). Loading is the caller's.
 class GigView : public QWidget {
     Q_OBJECT
 public:
@@ -36,13 +40,20 @@ public:
     QLabel* position;
     QLabel* current;
     QLabel* controls;
-    QLabel* next;
+    QPushButton* previous;
+    QPushButton* next;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Show();
+    // One step through the set, loading the preset stepped to; false when there is none.
+    bool Step(bool forward);
+    // Whether a key steps through the set (and which way), or does something else.
+    static std::optional<bool> StepOf(int key);
     // The name a player reads: "Bank / Name", or the path with "(missing)".
     std::string NameOf(const std::string& path) const;
 
