@@ -111,20 +111,14 @@ TEST(QtDialogs, PathsAreShownShort) {
     const QString home = "/home/ana";
     const std::vector<std::pair<QString, QString>> cases = {
         {"File saved successfully: /home/ana/Documents/KALVO/Corvid MK3/Preset/Deep.txt",
-         "File saved successfully: <span style=\"white-space:nowrap\">~/Documents/KALVO/Corvid "
-         "MK3/Preset/<b>Deep.txt</b></span>"},
+         "File saved successfully: ~/Documents/KALVO/Corvid MK3/Preset/<b>Deep.txt</b>"},
         {"Cannot write /home/ana/Documents/KALVO/style.txt: Permission denied",
-         "Cannot write <span "
-         "style=\"white-space:nowrap\">~/Documents/KALVO/<b>style.txt</b></span>: Permission "
-         "denied"},
+         "Cannot write ~/Documents/KALVO/<b>style.txt</b>: Permission denied"},
         {"Error loading file: /home/ana/a&b.txt\r\nNot a preset",
-         "Error loading file: <span "
-         "style=\"white-space:nowrap\">~/<b>a&amp;b.txt</b></span><br>Not a preset"},
+         "Error loading file: ~/<b>a&amp;b.txt</b><br>Not a preset"},
         // A long path keeps its file's name whole and loses the middle of its folders.
         {"Saved: /home/ana/Documents/KALVO/Corvid MK3/Preset/Live/Friday/Bass Octave.txt",
-         "Saved: <span "
-         "style=\"white-space:nowrap\">~/Documents/KALVO/Co\u2026/Preset/Live/Friday/<b>Bass "
-         "Octave.txt</b></span>"},
+         "Saved: ~/Documents/KALVO/Co\u2026/Preset/Live/Friday/<b>Bass Octave.txt</b>"},
         // Outside the home folder, or a folder that only starts like it: as it was.
         {"File saved successfully: /media/usb/Deep.txt",
          "File saved successfully: /media/usb/Deep.txt"},
@@ -132,10 +126,19 @@ TEST(QtDialogs, PathsAreShownShort) {
          "File saved successfully: /home/anabel/Deep.txt"},
         {"Select a tuning first", "Select a tuning first"},
     };
+    // Written as a reader sees it: no-break spaces and the joiners after slashes taken out.
+    const auto read = [](QString rich) {
+        return rich.remove(QChar(0x2060)).replace(QChar(0x00A0), ' ').toStdString();
+    };
     for (const auto& [text, shown] : cases) {
-        EXPECT_EQ(ShortPaths(text, home).toStdString(), shown.toStdString());
-        EXPECT_EQ(ShortPaths(text, home + "/").toStdString(), shown.toStdString());
+        EXPECT_EQ(read(ShortPaths(text, home)), shown.toStdString());
+        EXPECT_EQ(read(ShortPaths(text, home + "/")), shown.toStdString());
     }
+    // Nothing inside a path lets a line break: no space, no slash without a joiner.
+    const QString unbroken = ShortPaths(cases[3].first, home);
+    EXPECT_FALSE(unbroken.mid(unbroken.indexOf('~')).contains(' '));
+    EXPECT_EQ(unbroken.count('/') - unbroken.count("</"),
+              unbroken.count(QString("/") + QChar(0x2060)));
     // A path alone, as a label shows it.
     for (const auto& [path, shown] : std::vector<std::pair<QString, QString>>{
              {"/home/ana/Documents/KALVO", "~/Documents/KALVO"},
@@ -147,7 +150,7 @@ TEST(QtDialogs, PathsAreShownShort) {
     // The box shows it as rich text only when a path was shortened.
     const auto box = EditorMessageBox("Saved: " + QDir::homePath().toStdString() + "/x.txt",
                                       BoxKind::Information, nullptr);
-    EXPECT_EQ(box->text(), "Saved: <span style=\"white-space:nowrap\">~/<b>x.txt</b></span>");
+    EXPECT_EQ(read(box->text()), "Saved: ~/<b>x.txt</b>");
     EXPECT_EQ(box->textFormat(), Qt::RichText);
     const auto plain = EditorMessageBox("1 < 2", BoxKind::Information, nullptr);
     EXPECT_EQ(plain->textFormat(), Qt::PlainText);

@@ -59,6 +59,12 @@ qsizetype PathEnd(const QString& text, qsizetype from) {
     return end;
 }
 
+// A path's text that no line breaks: no-break spaces, and a word joiner after each slash (a
+// line may otherwise break after one).
+QString Unbreakable(QString text) {
+    return text.replace(' ', QChar(0x00A0)).replace("/", QString("/") + QChar(0x2060));
+}
+
 } // namespace
 
 QString ShortPaths(const QString& text, const QString& home) {
@@ -80,8 +86,8 @@ QString ShortPaths(const QString& text, const QString& home) {
             const qsizetype keep = std::max(kFolderChars, kPathChars - (path.size() - name));
             folder = folder.left(keep / 2) + "\u2026" + folder.right(keep - keep / 2 - 1);
         }
-        rich += text.mid(done, at - done).toHtmlEscaped() + "<span style=\"white-space:nowrap\">" +
-                folder.toHtmlEscaped() + "<b>" + path.mid(name).toHtmlEscaped() + "</b></span>";
+        rich += text.mid(done, at - done).toHtmlEscaped() + Unbreakable(folder.toHtmlEscaped()) +
+                "<b>" + Unbreakable(path.mid(name).toHtmlEscaped()) + "</b>";
         done = end;
     }
     rich += text.mid(done).toHtmlEscaped();

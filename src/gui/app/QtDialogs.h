@@ -30,9 +30,9 @@ QColor KindColour(BoxKind kind, const QPalette& palette);
 // for an error, each in its KindColour. The shape tells the kind without its colour.
 QPixmap KindIcon(BoxKind kind, const QPalette& palette, int side, qreal pixelRatio);
 
-// The text as rich text with every path under `home` shortened to "~/…", kept on one line (its
-// folders elided in the middle when long) and its file name in bold; the text itself, unchanged,
-// when it holds no such path.
+// The text as rich text with every path under `home` shortened to "~/…", kept on one line (no
+// break inside it; its folders elided in the middle when long) and its file name in bold; the text
+// itself, unchanged, when it holds no such path.
 QString ShortPaths(const QString& text, const QString& home);
 
 // Message boxes and questions as modal Qt dialogs.
