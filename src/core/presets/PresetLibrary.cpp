@@ -7,15 +7,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 
 namespace corvid {
 
@@ -31,12 +30,31 @@ std::string Lower(const std::string& text) {
     return Q(text).toCaseFolded().toStdString();
 }
 
+// When a file was last written, in milliseconds since 1970 (UTC); 0 when it cannot be read.
+std::int64_t ModifiedMs(const fs::directory_entry& file) {
+    std::error_code error;
+    const fs::file_time_type written = file.last_write_time(error);
+    if (error) {
+        return 0;
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::file_clock::to_sys(written).time_since_epoch())
+        .count();
+}
+
 bool IsPresetFile(const fs::path& path) {
     return Lower(PathText(path.extension())) == ".txt";
 }
 
 bool Contains(const std::string& haystack, const std::string& needle) {
     return Lower(haystack).find(Lower(needle)) != std::string::npos;
+}
+
+QStringView WithoutLeadingZeros(QStringView digits) {
+    while (digits.startsWith(u'0')) {
+        digits = digits.mid(1);
+    }
+    return digits;
 }
 
 // Names as a player reads them: case aside, and a run of digits as its number ("Tone 2" before
@@ -55,8 +73,8 @@ int NameOrder(const QString& a, const QString& b) {
                 ++j;
             }
             // Leading zeros aside, the longer run is the larger number.
-            const QString numberA = a.mid(startA, i - startA).remove(QRegularExpression("^0+"));
-            const QString numberB = b.mid(startB, j - startB).remove(QRegularExpression("^0+"));
+            const QStringView numberA = WithoutLeadingZeros(QStringView(a).mid(startA, i - startA));
+            const QStringView numberB = WithoutLeadingZeros(QStringView(b).mid(startB, j - startB));
             if (numberA.size() != numberB.size()) {
                 return numberA.size() < numberB.size() ? -1 : 1;
             }
@@ -114,9 +132,7 @@ void PresetLibrary::Scan() {
         entry.path = PathText(relative);
         entry.name = PathText(relative.stem());
         entry.bank = PathText(relative.parent_path());
-        entry.modifiedMs = QFileInfo(QString::fromStdU16String(it->path().u16string()))
-                               .lastModified()
-                               .toMSecsSinceEpoch();
+        entry.modifiedMs = ModifiedMs(*it);
         if (const auto marks = marks_.find(entry.path); marks != marks_.end()) {
             entry.tags.assign(marks->second.tags.begin(), marks->second.tags.end());
             entry.favourite = marks->second.favourite;
@@ -171,10 +187,18 @@ std::vector<const LibraryEntry*> PresetLibrary::Find(const LibraryQuery& query) 
                              return a->modifiedMs > b->modifiedMs;
                          });
     } else {
-        std::stable_sort(found.begin(), found.end(),
-                         [](const LibraryEntry* a, const LibraryEntry* b) {
-                             return NameOrder(Q(a->name), Q(b->name)) < 0;
-                         });
+        // Each name made a QString once, not once a comparison.
+        std::vector<std::pair<QString, const LibraryEntry*>> named;
+        named.reserve(found.size());
+        for (const LibraryEntry* entry : found) {
+            named.emplace_back(Q(entry->name), entry);
+        }
+        std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+            return NameOrder(a.first, b.first) < 0;
+        });
+        for (std::size_t n = 0; n < named.size(); ++n) {
+            found[n] = named[n].second;
+        }
     }
     return found;
 }
