@@ -36,8 +36,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
-#include <QDockWidget>
 #include <QDirIterator>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -502,40 +502,12 @@ int PictureLook(int look, Scene& scene, const Windows& windows, const QDir& out,
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc == 4 && std::string(argv[1]) == "--compare") {
-        QGuiApplication app(argc, argv);
-        return Compare(QDir(QString::fromLocal8Bit(argv[2])),
-                       QDir(QString::fromLocal8Bit(argv[3])));
-    }
-    // A home of fixed name, so every path the windows show is the same in every run (and short).
-    const QString home = QDir::temp().filePath("corvid-screenshots-home");
+// One look from the same start as every other: a fresh home folder, pedal and editor, so a look
+// pictured alone comes out as it does in a full run (the gig view loads a preset, a window
+// keeps its place).
+int PictureLookFromTheStart(int look, const QString& home, const QDir& out, bool studioOnly) {
     QDir(home).removeRecursively();
     QDir().mkpath(home + "/Documents");
-    qputenv("HOME", home.toLocal8Bit());
-    QApplication app(argc, argv);
-    // A caret that blinks would be caught at different moments.
-    QApplication::setCursorFlashTime(0);
-    QStringList arguments = QApplication::arguments().mid(1);
-    // --studio-only: the Studio window alone, filling the screen (taken at twice the scale).
-    const bool studioOnly = !arguments.isEmpty() && arguments.front() == "--studio-only";
-    if (studioOnly) {
-        arguments.removeFirst();
-    }
-    if (arguments.isEmpty() || arguments.front().startsWith('-')) {
-        std::cerr << "usage: corvid-screenshots [--studio-only] DIR [LOOK...]\n"
-                     "       corvid-screenshots --compare DIR1 DIR2\n";
-        return 2;
-    }
-    const QDir out(arguments.front());
-    const std::optional<std::vector<int>> looks = Looks(arguments.mid(1));
-    if (!looks) {
-        return 2;
-    }
-
-    SetUpApplication();
     RealClock clock;
     UnattendedDialogs dialogs;
     EmulatedDriver driver(clock);
@@ -570,8 +542,44 @@ int main(int argc, char* argv[]) {
     Scene scene{editor, main, console, effects, documents};
     const Windows windows = HowEachWindowOpens(scene);
 
+    return PictureLook(look, scene, windows, out, studioOnly);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 4 && std::string(argv[1]) == "--compare") {
+        QGuiApplication app(argc, argv);
+        return Compare(QDir(QString::fromLocal8Bit(argv[2])),
+                       QDir(QString::fromLocal8Bit(argv[3])));
+    }
+    // A home of fixed name, so every path the windows show is the same in every run (and short).
+    const QString home = QDir::temp().filePath("corvid-screenshots-home");
+    QDir().mkpath(home);
+    qputenv("HOME", home.toLocal8Bit());
+    QApplication app(argc, argv);
+    // A caret that blinks would be caught at different moments.
+    QApplication::setCursorFlashTime(0);
+    QStringList arguments = QApplication::arguments().mid(1);
+    // --studio-only: the Studio window alone, filling the screen (taken at twice the scale).
+    const bool studioOnly = !arguments.isEmpty() && arguments.front() == "--studio-only";
+    if (studioOnly) {
+        arguments.removeFirst();
+    }
+    if (arguments.isEmpty() || arguments.front().startsWith('-')) {
+        std::cerr << "usage: corvid-screenshots [--studio-only] DIR [LOOK...]\n"
+                     "       corvid-screenshots --compare DIR1 DIR2\n";
+        return 2;
+    }
+    const QDir out(arguments.front());
+    const std::optional<std::vector<int>> looks = Looks(arguments.mid(1));
+    if (!looks) {
+        return 2;
+    }
+
+    SetUpApplication();
     for (const int look : *looks) {
-        if (PictureLook(look, scene, windows, out, studioOnly) != 0) {
+        if (PictureLookFromTheStart(look, home, out, studioOnly) != 0) {
             return 1;
         }
     }
