@@ -3,6 +3,7 @@
 #include "widgets/RotaryDial.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -318,6 +319,21 @@ TEST_F(ParameterWindowTest, RequestShowsValuesWithoutWritingThem) {
     EXPECT_EQ(*(report + 14), "High notes cut: \t00000100");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Footswitch Mode: 2"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Current Tuning: 1"), lines.end());
+
+    // The value strip: the control pointed at, in the player's units, and why a fixed one does
+    // not move; it follows a value that changes while shown.
+    EXPECT_EQ(w.lblValue->text(), "Point at a control to see its value.");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.dialLowPass, &enter);
+    EXPECT_EQ(w.lblValue->text().toStdString(),
+              std::string("Low Pass: step 12 of 24\n") + kFixedControlNote);
+    QApplication::sendEvent(w.dialInputLevel, &enter);
+    EXPECT_EQ(w.lblValue->text(), "Input Level: 50.0%");
+    w.dialInputLevel->setAngle(LevelToDialAngle(256u << 13, levelScale));
+    EXPECT_EQ(w.lblValue->text().toStdString(),
+              "Input Level: " +
+                  ValueInUnits(slot::InputLevel, fx.state.parameters.Value(slot::InputLevel)));
+    EXPECT_NE(w.lblValue->text(), "Input Level: 50.0%");
 }
 
 TEST_F(ParameterWindowTest, AShortReplyDecodesNothing) {

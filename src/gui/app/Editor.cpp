@@ -97,7 +97,7 @@ Editor::Editor(EditorEnvironment environment) {
                 core.parameters().ChooseFootswitch(shortPress, longPress);
             },
         .toggleAllParameters = [&core] { return core.parameters().ToggleAllParameters(); }};
-    formFXsettings->FormCreate(actions, *formMain->menuEnableAllParameters);
+    formFXsettings->FormCreate(actions, *formMain->menuEnableAllParameters, session->state());
     formNewVersionMsg->FormCreate(
         [&core](bool stop) { core.preferences().StopUpdateNotices(stop); },
         [&core, open = environment.openUrl] {

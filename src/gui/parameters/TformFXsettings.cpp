@@ -1,5 +1,7 @@
 #include "parameters/TformFXsettings.h"
 
+#include "link/PedalState.h"
+
 #include "widgets/QtText.h"
 #include "widgets/RotaryDial.h"
 #include "widgets/TypeScale.h"
@@ -9,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +22,7 @@ namespace corvid {
 namespace {
 
 constexpr int kDialSize = 40;
+constexpr const char* kPointAtAControl = "Point at a control to see its value.";
 
 QFrame* AddFrame(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* frame = new QFrame(parent);
@@ -131,6 +135,16 @@ TformFXsettings::TformFXsettings()
     for (QComboBox* list : {cmbVariableWavePitch, cmbGuitarTuning}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
+    lblValue = new QLabel(kPointAtAControl, this);
+    lblValue->setObjectName("lblValue");
+    lblValue->setGeometry(15, 452, 165, 60);
+    lblValue->setWordWrap(true);
+    lblValue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblValue->setProperty("role", "note");
+    lblValue->setFont(type::Caption());
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        Control(slot)->installEventFilter(this);
+    }
 }
 
 RotaryDial* TformFXsettings::AddDial(const char* name, const char* caption, QWidget* parent, int x,
@@ -157,7 +171,9 @@ RotaryDial* TformFXsettings::Dial(std::size_t slot) const {
     return findChild<RotaryDial*>(parameterTable.at(slot).control);
 }
 
-void TformFXsettings::FormCreate(ParameterActions actions, QAction& enableAllItem) {
+void TformFXsettings::FormCreate(ParameterActions actions, QAction& enableAllItem,
+                                 const PedalState& state) {
+    state_ = &state;
     actions_ = std::move(actions);
     enableAllItem_ = &enableAllItem;
     connect(dialInputLevel, &RotaryDial::angleChanged, this, [this] { OnChange_dialInputLevel(); });
@@ -235,6 +251,7 @@ void TformFXsettings::DialChanged(std::size_t slot) {
         const QSignalBlocker quiet(dial);
         dial->setAngle(*snapped);
     }
+    ShowValue(slot);
 }
 
 void TformFXsettings::OnChange_dialInputLevel() {
@@ -320,24 +337,60 @@ void TformFXsettings::SelectTuning(int index) {
 void TformFXsettings::SetDialAngle(std::size_t slot, int angle) {
     const QSignalBlocker quiet(Dial(slot));
     Dial(slot)->setAngle(angle);
+    RefreshValue(slot);
 }
 
 void TformFXsettings::SetSwitch(std::size_t slot, bool on) {
     OnOffSwitch* control = slot == slot::Wave ? swtWave : swtSplit;
     const QSignalBlocker quiet(control);
     control->setOn(on);
+    RefreshValue(slot);
 }
 
 void TformFXsettings::SelectPitch(int index) {
     const QSignalBlocker quiet(cmbVariableWavePitch);
     cmbVariableWavePitch->setPlaceholderText(index < 0 ? kNoPitch : QString());
     cmbVariableWavePitch->setCurrentIndex(index);
+    RefreshValue(slot::HarmonicPitch);
 }
 
 void TformFXsettings::SetNoteCutBox(std::size_t slot, bool ticked) {
     QCheckBox* box = slot == slot::DominantNoteCut ? chkDominantNoteCut : chkHighNoteCut;
     const QSignalBlocker quiet(box);
     box->setChecked(ticked);
+    RefreshValue(slot);
+}
+
+QWidget* TformFXsettings::Control(std::size_t slot) const {
+    return findChild<QWidget*>(parameterTable.at(slot).control);
+}
+
+void TformFXsettings::ShowValue(std::size_t slot) {
+    if (state_ == nullptr) {
+        return;
+    }
+    shown_ = slot;
+    const std::string value = std::string(parameterTable[slot].name) + ": " +
+                              ValueInUnits(slot, state_->parameters.Value(slot));
+    const bool fixed = !parameterTable[slot].assignable;
+    lblValue->setText(Q(fixed ? value + "\n" + kFixedControlNote : value));
+}
+
+void TformFXsettings::RefreshValue(std::size_t slot) {
+    if (shown_ == slot) {
+        ShowValue(slot);
+    }
+}
+
+bool TformFXsettings::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
+        for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+            if (watched == Control(slot)) {
+                ShowValue(slot);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace corvid

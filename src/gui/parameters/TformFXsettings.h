@@ -19,6 +19,8 @@ class QRadioButton;
 
 namespace corvid {
 
+struct PedalState;
+
 class OnOffSwitch;
 class RotaryDial;
 
@@ -58,8 +60,9 @@ public:
     TformFXsettings();
 
     // Fills the lists and connects the controls to the parameter logic; enableAllItem is the
-    // main window's hidden menu item that mirrors "all parameters enabled".
-    void FormCreate(ParameterActions actions, QAction& enableAllItem);
+    // main window's hidden menu item that mirrors "all parameters enabled"; the value strip reads
+    // `state`.
+    void FormCreate(ParameterActions actions, QAction& enableAllItem, const PedalState& state);
     void SetParameterControlsEnabled(bool enabled);
     void OnClickEnableAllParameters();
 
@@ -115,8 +118,19 @@ public:
 
     // The five assignment lists, Control I to IV and the remote footswitch.
     std::array<QComboBox*, controlCount> assignLists{};
+    // Below the footswitch: the value, in the player's units, of the control pointed at or
+    // changed last, and why a fixed one does not move.
+    QLabel* lblValue;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The strip shows a slot's value (and why it is fixed); refreshed when that slot changes.
+    void ShowValue(std::size_t slot);
+    void RefreshValue(std::size_t slot);
+    // The control that shows a slot.
+    QWidget* Control(std::size_t slot) const;
     // The caption is centred under the dial, captionWidth wide.
     RotaryDial* AddDial(const char* name, const char* caption, QWidget* parent, int x, int y,
                         int captionWidth = 56);
@@ -130,6 +144,9 @@ private:
 
     ParameterActions actions_;
     QAction* enableAllItem_ = nullptr;
+    const PedalState* state_ = nullptr;
+    // The slot the value strip shows, if any.
+    std::optional<std::size_t> shown_;
     QButtonGroup* shortPress_;
     QButtonGroup* longPress_;
 };

@@ -130,7 +130,8 @@ void RotaryDial::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF knob = QRectF(rect()).adjusted(4, 4, -4, -4);
-    painter.setPen(QPen(LineColor(*this, rimColor_, QPalette::Dark), rimWidth_));
+    // One rim colour a look: a fixed dial tells itself apart by its pointer and travel.
+    painter.setPen(QPen(LookColor(*this, rimColor_, QPalette::Dark), rimWidth_));
     painter.setBrush(LookColor(*this, knobColor_, QPalette::Button));
     painter.drawEllipse(knob);
 
@@ -176,7 +177,7 @@ void OnOffSwitch::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     const qreal radius = cornerRadius_ < 0 ? track.height() / 2 : cornerRadius_;
-    painter.setPen(QPen(LineColor(*this, rimColor_, QPalette::Dark), 1));
+    painter.setPen(QPen(LookColor(*this, rimColor_, QPalette::Dark), 1));
     painter.setBrush(on_ ? LineColor(*this, onColor_, QPalette::Highlight)
                          : LookColor(*this, offColor_, QPalette::Button));
     painter.drawRoundedRect(track, radius, radius);
