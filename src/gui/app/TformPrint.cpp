@@ -26,22 +26,28 @@ TformPrint::TformPrint(QWidget* parent) : QWidget(parent, Qt::Window) {
     // (the whole log is kept in the day's file).
     Memo1 = new LogView(kLinesShown, this);
     Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(8, 64, 489, 578);
+    Memo1->setGeometry(8, 122, 489, 520);
     Memo1->setAccessibleName("Log");
 
+    // Every tool in words, every field with its label; one font size throughout.
+    const auto caption = [this](const char* text, QRect place) {
+        auto* label = new QLabel(text, this);
+        label->setGeometry(place);
+        return label;
+    };
     btnClear = new QPushButton("Clear", this);
     btnClear->setObjectName("btnClear");
     btnClear->setGeometry(8, 6, 49, 25);
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
 
-    btnScrollTop = new QPushButton("UP", this);
+    btnScrollTop = new QPushButton("To top", this);
     btnScrollTop->setObjectName("btnScrollTop");
-    btnScrollTop->setGeometry(65, 8, 33, 23);
+    btnScrollTop->setGeometry(65, 6, 60, 25);
     connect(btnScrollTop, &QPushButton::clicked, this, [this] { btnScrollTopClick(); });
 
-    CheckBox1 = new QCheckBox("scrollDOWN", this);
+    CheckBox1 = new QCheckBox("Follow new lines", this);
     CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(106, 8, 89, 25);
+    CheckBox1->setGeometry(133, 6, 140, 25);
     CheckBox1->setChecked(true);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Change(); });
 
@@ -51,42 +57,45 @@ TformPrint::TformPrint(QWidget* parent) : QWidget(parent, Qt::Window) {
         b->setGeometry(place);
         return b;
     };
-    const auto field = [this](const char* name, const char* text, const char* tip, QRect place) {
+    const auto field = [this, &caption](const char* name, const char* text, const char* label,
+                                        const char* tip, QRect labelPlace, QRect place) {
         auto* f = new QLineEdit(text, this);
         f->setObjectName(name);
         f->setGeometry(place);
         f->setToolTip(tip);
         f->setAccessibleName(tip);
+        caption(label, labelPlace)->setBuddy(f);
         return f;
     };
-    // The first row's buttons are wider than designed, for the captions' margins; the address
-    // fields give up the room (five digits still fit).
-    btnEraseEeprom = button("btnEraseEeprom", "Erase EEPROM", {197, 7, 95, 24});
-    btnReadEEPROM = button("btnReadEEPROM", "Read E2P", {296, 7, 73, 24});
-    edtStartAddress = field("edtStartAddress", "0", "EEPROM start address", {373, 8, 60, 22});
-    edtEndAddress = field("edtEndAddress", "16383", "EEPROM end address", {437, 8, 61, 22});
-    edtAddress = field("edtAddress", "addr", "DSP address, 4 hex digits", {8, 36, 46, 22});
-    edtData = field("edtData", "data", "DSP value, 8 hex digits", {58, 36, 76, 22});
-    btnSend = button("btnSend", "Send", {138, 35, 46, 24});
+    edtStartAddress = field("edtStartAddress", "0", "EEPROM from", "EEPROM start address",
+                            {8, 38, 80, 20}, {90, 36, 60, 22});
+    edtEndAddress = field("edtEndAddress", "16383", "to", "EEPROM end address", {154, 38, 18, 20},
+                          {174, 36, 61, 22});
+    btnReadEEPROM = button("btnReadEEPROM", "Read EEPROM", {243, 35, 104, 24});
+    btnEraseEeprom = button("btnEraseEeprom", "Erase EEPROM", {351, 35, 110, 24});
+    edtAddress = field("edtAddress", "addr", "DSP address", "DSP address, 4 hex digits",
+                       {8, 66, 80, 20}, {90, 64, 46, 22});
+    edtData = field("edtData", "data", "value", "DSP value, 8 hex digits", {142, 66, 40, 20},
+                    {184, 64, 76, 22});
+    btnSend = button("btnSend", "Send", {266, 63, 60, 24});
     cmbNotePicker = new QComboBox(this);
     cmbNotePicker->setObjectName("cmbNotePicker");
-    cmbNotePicker->setGeometry(192, 36, 62, 22);
+    cmbNotePicker->setGeometry(90, 92, 62, 22);
     cmbNotePicker->setAccessibleName("Note");
+    caption("Filter note", {8, 94, 80, 20})->setBuddy(cmbNotePicker);
     // The values in effect, so the first calculation is the one the fields show.
-    edtQ = field("edtQ", "", "Q", {258, 36, 42, 22});
-    edtBoost = field("edtBoost", "", "Gain in dB (negative cuts)", {304, 36, 42, 22});
-    btnGetNoteFrequency = button("btnGetNoteFrequency", "Calc Coeff.", {350, 35, 76, 24});
+    edtQ = field("edtQ", "", "Q", "Q", {158, 94, 14, 20}, {176, 92, 42, 22});
+    edtBoost = field("edtBoost", "", "gain dB", "Gain in dB (negative cuts)", {224, 94, 50, 20},
+                     {276, 92, 42, 22});
+    btnGetNoteFrequency = button("btnGetNoteFrequency", "Coefficients", {326, 91, 100, 24});
     lblReadProgress = new QLabel(this);
     lblReadProgress->setObjectName("lblReadProgress");
-    lblReadProgress->setGeometry(430, 38, 68, 18);
+    lblReadProgress->setGeometry(280, 10, 218, 18);
+    lblReadProgress->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     formFilterResponse = new TformFilterResponse(this);
     // The log is read last: Tab goes through the tools' rows first.
     setTabOrder(btnGetNoteFrequency, Memo1);
-
-    // The body size, and the caption size for the two smallest places.
     type::UseFont(*this, type::Body());
-    btnEraseEeprom->setFont(type::Caption());
-    lblReadProgress->setFont(type::Caption());
 
     // FormCreate
     consoleAutoScroll = true;
