@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -39,7 +40,11 @@ constexpr int kReplugAfterMs = 1500;
 class Monkey {
 public:
     Monkey(Editor& editor, EmulatedDriver& driver, int seconds, unsigned seed)
-        : editor_(editor), driver_(driver), seconds_(seconds), random_(seed) {}
+        : editor_(editor), driver_(driver), seconds_(seconds), random_(seed) {
+        if (const char* trace = std::getenv("CORVID_MONKEY_TRACE"); trace != nullptr) {
+            trace_.open(trace);
+        }
+    }
 
     void Start() {
         // Quit ends the run, which is not what is being tried.
@@ -63,6 +68,21 @@ public:
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
+    // Each input's time, window and kind, to the file CORVID_MONKEY_TRACE names (if any): the
+    // last ones before a hang are what scripts/monkey shows.
+    void Trace(const QWidget& window, int kind) {
+        if (!trace_.is_open()) {
+            return;
+        }
+        trace_ << elapsed_.elapsed() << " ms " << window.objectName().toStdString() << " "
+               << (kind < 50   ? "click"
+                   : kind < 58 ? "double click"
+                   : kind < 68 ? "drag"
+                   : kind < 73 ? "wheel"
+                               : "key")
+               << std::endl;
+    }
+
     void Step() {
         const qint64 ms = elapsed_.elapsed();
         if (ms >= seconds_ * 1000LL) {
@@ -84,6 +104,7 @@ private:
         }
         ++events;
         const int kind = Pick(0, 99);
+        Trace(*window, kind);
         if (kind < 50) {
             Click(*window, Pick(0, 9) == 0 ? Qt::RightButton : Qt::LeftButton, false);
         } else if (kind < 58) {
@@ -269,8 +290,18 @@ private:
             QTimer::singleShot(100, [this] { Finish(); });
             return;
         }
+        // A box the final check itself shows (the pedal still settling) is answered, not left
+        // to wait for a click that never comes.
+        QTimer dismiss;
+        dismiss.callOnTimeout([] {
+            if (DismissOne()) {
+                std::cout << "monkey: dismissed a box the final check showed\n";
+            }
+        });
+        dismiss.start(200);
         const bool connected = session.link().Status().deviceOpen || session.link().Connect().done;
         const Result<> read = session.parameters().ReadPedalState();
+        dismiss.stop();
         std::cout << "monkey: " << events << " inputs and " << faults << " faults in " << seconds_
                   << " s over Studio and Classic\n"
                   << "still answering: " << (connected && read ? "yes" : "no");
@@ -290,6 +321,7 @@ private:
     QTimer faults_;
     bool switched_ = false;
     bool unplugged_ = false;
+    std::ofstream trace_;
 };
 
 // The real dialogs, counted.
