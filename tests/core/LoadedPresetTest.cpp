@@ -59,6 +59,17 @@ TEST_F(LoadedPresetTest, ThePresetLoadedIsNamedAndMarkedEditedWhileItsValuesDiff
     ASSERT_TRUE(session.parameters().SetParameter(slot::InputLevel, was));
     EXPECT_FALSE(session.presets().Loaded()->edited);
 
+    // Save Preset's own dialog makes the file it wrote the preset; a preset file gone since
+    // cannot be reverted to, and the values stay.
+    const fs::path saved = session.presets().PresetFolder() / "Saved.txt";
+    dialogs.fileNames = {saved};
+    ASSERT_TRUE(session.presets().SavePreset());
+    EXPECT_EQ(session.presets().Loaded()->file, saved);
+    ASSERT_TRUE(session.parameters().SetParameter(slot::InputLevel, 300u << 13));
+    fs::remove(saved);
+    EXPECT_FALSE(session.presets().Revert());
+    EXPECT_EQ(session.state().parameters.Value(slot::InputLevel), 300u << 13);
+
     // A file outside the library has no bank.
     const fs::path outside = documents.filePath("elsewhere.txt").toStdString();
     fs::copy_file(deepSub, outside);
@@ -75,6 +86,8 @@ TEST_F(LoadedPresetTest, SaveWritesToItsFileAndAsksWhenTheFileChangedSince) {
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_FALSE(session.presets().Loaded()->edited);
     EXPECT_EQ(Bytes(deepSub), PresetFileBytes(BuildPresetText(session.state().parameters)));
+    ASSERT_FALSE(session.settings().recentPresets.empty());
+    EXPECT_EQ(session.settings().recentPresets.front(), fs::absolute(deepSub));
 
     ASSERT_TRUE(session.parameters().SetParameter(slot::InputLevel, 200u << 13));
     Write("Bass/Deep Sub.txt", InRangeValues(7)); // another program wrote it meanwhile

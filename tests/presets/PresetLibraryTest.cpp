@@ -54,6 +54,7 @@ TEST_F(PresetLibraryTest, ListsFindsAndSortsTheFolderTree) {
     Preset("Live/Set 1/Opener.txt");
     Preset("Live/Song 10.txt");
     Preset("Live/song 9.txt");
+    Preset("Live/Song 010.txt"); // the same number as "Song 10": the path decides
     Write(Folder() / "notes.json", "{}");
     Write(Folder() / "Bass" / "readme.md", "not a preset");
     fs::last_write_time(Folder() / "Warm.txt",
@@ -73,12 +74,13 @@ TEST_F(PresetLibraryTest, ListsFindsAndSortsTheFolderTree) {
         {"everything by name, numbers as numbers, case aside",
          {},
          {"Bass/Deep Sub.txt", "Bass/Growl.txt", "Live/Set 1/Opener.txt", "Live/song 9.txt",
-          "Live/Song 10.txt", "Warm.txt"}},
+          "Live/Song 010.txt", "Live/Song 10.txt", "Warm.txt"}},
         {"three letters of a name", {.text = "sub"}, {"Bass/Deep Sub.txt"}},
         {"a bank's name", {.text = "BASS"}, {"Bass/Deep Sub.txt", "Bass/Growl.txt"}},
         {"a tag's name",
          {.text = "live"},
-         {"Bass/Growl.txt", "Live/Set 1/Opener.txt", "Live/song 9.txt", "Live/Song 10.txt"}},
+         {"Bass/Growl.txt", "Live/Set 1/Opener.txt", "Live/song 9.txt", "Live/Song 010.txt",
+          "Live/Song 10.txt"}},
         {"one bank", {.bank = "Bass"}, {"Bass/Deep Sub.txt", "Bass/Growl.txt"}},
         {"the top folder", {.bank = ""}, {"Warm.txt"}},
         {"a tag", {.tag = "Dirty"}, {"Bass/Growl.txt"}},
