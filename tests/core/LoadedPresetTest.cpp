@@ -23,20 +23,9 @@ struct LoadedPresetTest : ::testing::Test, CoreSession {
         pedal().state.values = InRangeValues(0);
         Connect();
         ASSERT_TRUE(session.parameters().ReadPedalState());
-        deepSub = Write("Bass/Deep Sub.txt", InRangeValues(3));
+        deepSub = WritePreset("Bass/Deep Sub.txt", InRangeValues(3));
         session.library().Refresh();
         dialogs.messages.clear();
-    }
-    fs::path Write(const std::string& path, const PresetValues& values) {
-        ParameterSet parameters;
-        for (std::size_t slot = 0; slot < parameterCount; ++slot) {
-            parameters.Value(slot) = values[slot];
-        }
-        const fs::path file = session.presets().PresetFolder() / path;
-        fs::create_directories(file.parent_path());
-        std::string error;
-        EXPECT_TRUE(WritePresetBytes(file, BuildPresetText(parameters), error)) << error;
-        return file;
     }
     fs::path deepSub;
 };
@@ -90,7 +79,7 @@ TEST_F(LoadedPresetTest, SaveWritesToItsFileAndAsksWhenTheFileChangedSince) {
     EXPECT_EQ(session.settings().recentPresets.front(), fs::absolute(deepSub));
 
     ASSERT_TRUE(session.parameters().SetParameter(slot::InputLevel, 200u << 13));
-    Write("Bass/Deep Sub.txt", InRangeValues(7)); // another program wrote it meanwhile
+    WritePreset("Bass/Deep Sub.txt", InRangeValues(7)); // another program wrote it meanwhile
     const std::string theirs = Bytes(deepSub);
     dialogs.answers = {false};
     const Result<> refused = session.presets().Save();

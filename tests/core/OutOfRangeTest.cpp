@@ -23,17 +23,6 @@ struct OutOfRangeTest : ::testing::Test, CoreSession {
         pedal().ClearRecords();
         dialogs.messages.clear();
     }
-    fs::path WritePreset(const std::string& name, const PresetValues& values) {
-        ParameterSet parameters;
-        for (std::size_t slot = 0; slot < parameterCount; ++slot) {
-            parameters.Value(slot) = values[slot];
-        }
-        const fs::path file = session.presets().PresetFolder() / name;
-        fs::create_directories(file.parent_path());
-        std::string error;
-        EXPECT_TRUE(WritePresetBytes(file, BuildPresetText(parameters), error)) << error;
-        return file;
-    }
 };
 
 // Whatever door a load comes through, a value past its range refuses the whole load, names the

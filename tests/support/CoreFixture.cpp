@@ -1,6 +1,7 @@
 #include "support/CoreFixture.h"
 
 #include "link/HexMessage.h"
+#include "presets/Presets.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,19 @@ CoreSession::CoreSession(bool watchDevices, bool emulatedPedal)
                                  .watchDevices = watchDevices,
                                  .emulatedPedal = emulatedPedal},
               SessionViews{views, views, views, views, views, views, views, views, views}) {}
+
+std::filesystem::path CoreSession::WritePreset(const std::string& path,
+                                               const PresetValues& values) {
+    ParameterSet parameters;
+    for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+        parameters.Value(slot) = values[slot];
+    }
+    const std::filesystem::path file = session.presets().PresetFolder() / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    EXPECT_TRUE(WritePresetBytes(file, BuildPresetText(parameters), error)) << error;
+    return file;
+}
 
 CoreSession::~CoreSession() {
     for (const std::vector<std::uint8_t>& bytes : pedal().Unexpected(clock.NowMs())) {

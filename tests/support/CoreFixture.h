@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct CoreSession {
     SessionInternals::Modules& modules() { return SessionInternals::Of(session); }
     // Start-up, the first algorithm's addresses and the connection.
     void Connect();
+    // A preset file of `values` at `path` inside the Preset folder (folders made as needed).
+    std::filesystem::path WritePreset(const std::string& path, const PresetValues& values);
     // Every message the pedal framed so far, as bytes.
     std::vector<std::vector<std::uint8_t>> Messages();
 };
