@@ -117,6 +117,13 @@ std::variant<QPixmap, std::string> Picture(QWidget& window) {
     }
     window.raise();
     window.activateWindow();
+    // An inactive window draws some things in other colours (a disabled button's frame): the
+    // picture waits until the window manager has made it the active one.
+    QElapsedTimer activation;
+    activation.start();
+    while (!window.isActiveWindow() && activation.elapsed() < 3000) {
+        Settle(20);
+    }
     WaitUntilSettled(window);
     QPixmap picture;
     QSize expected;

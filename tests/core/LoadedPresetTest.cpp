@@ -100,7 +100,8 @@ TEST_F(LoadedPresetTest, SaveAsPutsTheValuesIntoTheLibraryAndNothingIsReplacedUn
     EXPECT_EQ(saved.value, "Bass/Big Sub.txt");
     EXPECT_TRUE(session.library().Presets().Resolve("Bass/Big Sub"));
     EXPECT_EQ(session.presets().Loaded()->name, "Big Sub");
-    ASSERT_TRUE(session.presets().SaveAs("Loose", ""));
+    ASSERT_TRUE(session.presets().SaveAs(" Loose ", ""));
+    EXPECT_EQ(session.presets().Loaded()->name, "Loose");
     EXPECT_EQ(session.presets().Loaded()->bank, "");
 
     struct Case {

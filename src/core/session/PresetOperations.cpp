@@ -3,6 +3,8 @@
 #include "base/PathText.h"
 #include "session/SessionModules.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace corvid {
@@ -48,7 +50,7 @@ std::optional<PresetStatus> PresetOperations::Loaded() const {
                         .edited = m_->state.PresetEdited()};
     const fs::path inside = preset->file.lexically_relative(m_->library.Folder());
     if (!inside.empty() && *inside.begin() != "..") {
-        status.bank = inside.has_parent_path() ? inside.parent_path().generic_string() : "";
+        status.bank = inside.has_parent_path() ? PathText(inside.parent_path()) : "";
     }
     return status;
 }
@@ -72,10 +74,12 @@ Result<> PresetOperations::Save() {
     return m_->Attempt([&] { return m_->presets.SaveTo(preset.file); });
 }
 
-Result<std::string> PresetOperations::SaveAs(const std::string& name, const std::string& bank) {
-    if (const std::string why = PresetLibrary::RefusedName(name); !why.empty()) {
+Result<std::string> PresetOperations::SaveAs(const std::string& typed, const std::string& bank) {
+    if (const std::string why = PresetLibrary::RefusedName(typed); !why.empty()) {
         return Result<std::string>::Refused(m_->Refuse(why).reason);
     }
+    // A name as typed, without the blanks around it.
+    const std::string name = QString::fromStdString(typed).trimmed().toStdString();
     const std::vector<std::string> banks = m_->library.Banks();
     if (!bank.empty() && std::find(banks.begin(), banks.end(), bank) == banks.end()) {
         return Result<std::string>::Refused(m_->Refuse("No bank named " + bank).reason);
