@@ -41,12 +41,14 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
 
+#include <deque>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -64,8 +66,17 @@ public:
         std::cerr << text << '\n';
     }
     bool Confirm(const Question&) override { return false; }
-    std::filesystem::path OpenFileName(const FileDialogRequest&) override { return {}; }
+    // The files a scene asks to be chosen, in turn; none: cancelled.
+    std::filesystem::path OpenFileName(const FileDialogRequest&) override {
+        if (toOpen.empty()) {
+            return {};
+        }
+        std::filesystem::path file = toOpen.front();
+        toOpen.pop_front();
+        return file;
+    }
     std::filesystem::path SaveFileName(const FileDialogRequest&) override { return {}; }
+    std::deque<std::filesystem::path> toOpen;
 };
 
 // Lets the window manager map, frame and paint what was just shown.
@@ -135,6 +146,7 @@ std::variant<QPixmap, std::string> Picture(QWidget& window) {
         if (frame == window.geometry()) {
             return "no frame";
         }
+
     } else {
         picture = window.grab();
         expected = window.size();
@@ -242,6 +254,7 @@ QImage ContactSheet(int look, const std::vector<Shot>& shots) {
 // (kept open until the next look) and the Documents folder.
 struct Scene {
     Editor& editor;
+    UnattendedDialogs& dialogs;
     TformMain& main;
     TformPrint& console;
     QListWidget* effects;
@@ -284,6 +297,11 @@ Windows HowEachWindowOpens(Scene& s) {
         {"compare",
          [&s]() -> QWidget& {
              s.main.menuCompare->trigger();
+             // A preset beside the editor and the pedal: the rows that differ are marked, and
+             // both loads can be used.
+             s.dialogs.toOpen = {std::filesystem::path(s.documents.path().toStdString()) / "KALVO" /
+                                 "Corvid MK3" / "Preset" / "Bass" / "Growl.txt"};
+             s.editor.formCompare->btnChooseFile->click();
              return *s.editor.formCompare;
          }},
         {"connection-doctor",
@@ -546,7 +564,7 @@ int PictureLookFromTheStart(int look, const QString& home, const QDir& out, bool
     console.edtBoost->setText("-6");
     QCursor::setPos(main.screen()->geometry().bottomRight());
 
-    Scene scene{editor, main, console, effects, documents};
+    Scene scene{editor, dialogs, main, console, effects, documents};
     const Windows windows = HowEachWindowOpens(scene);
 
     return PictureLook(look, scene, windows, out, studioOnly);

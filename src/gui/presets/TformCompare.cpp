@@ -114,6 +114,11 @@ void TformCompare::Show() {
     }
     btnLoadPedal->setEnabled(columns_[kPedal].has_value());
     btnLoadFile->setEnabled(columns_[kFile].has_value());
+    // A look may give a disabled button another border: its height follows the state it is in,
+    // not the one the layout last measured.
+    for (QPushButton* load : {btnLoadPedal, btnLoadFile}) {
+        load->updateGeometry();
+    }
     // Only the editor's own column: say where the others come from.
     lblNothing->setVisible(!columns_[kPedal] && !columns_[kFile]);
 }
