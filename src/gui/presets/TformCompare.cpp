@@ -43,6 +43,11 @@ TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     auto* file = new QHBoxLayout;
     file->addWidget(lblFile, 1);
     file->addWidget(btnChooseFile);
+    // Both loads as tall as their row: a look that gives a disabled button another border
+    // would otherwise leave one a pixel shorter, as the layout last measured it.
+    for (QPushButton* load : {btnLoadPedal, btnLoadFile}) {
+        load->setSizePolicy(load->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    }
     auto* loads = new QHBoxLayout;
     loads->addWidget(lblNothing, 1);
     loads->addWidget(btnLoadPedal);
@@ -114,11 +119,7 @@ void TformCompare::Show() {
     }
     btnLoadPedal->setEnabled(columns_[kPedal].has_value());
     btnLoadFile->setEnabled(columns_[kFile].has_value());
-    // A look may give a disabled button another border: its height follows the state it is in,
-    // not the one the layout last measured.
-    for (QPushButton* load : {btnLoadPedal, btnLoadFile}) {
-        load->updateGeometry();
-    }
+
     // Only the editor's own column: say where the others come from.
     lblNothing->setVisible(!columns_[kPedal] && !columns_[kFile]);
 }
