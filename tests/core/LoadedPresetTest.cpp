@@ -64,6 +64,9 @@ TEST_F(LoadedPresetTest, ThePresetLoadedIsNamedAndMarkedEditedWhileItsValuesDiff
     fs::copy_file(deepSub, outside);
     ASSERT_TRUE(session.presets().LoadPresetFrom(outside));
     EXPECT_FALSE(session.presets().Loaded()->bank);
+    // A file loaded is the most recent preset.
+    ASSERT_FALSE(session.settings().recentPresets.empty());
+    EXPECT_EQ(session.settings().recentPresets.front(), fs::absolute(outside));
 }
 
 // Save writes the values to the file they came from, without a question while the file is as
@@ -103,6 +106,8 @@ TEST_F(LoadedPresetTest, SaveAsPutsTheValuesIntoTheLibraryAndNothingIsReplacedUn
     ASSERT_TRUE(session.presets().SaveAs(" Loose ", ""));
     EXPECT_EQ(session.presets().Loaded()->name, "Loose");
     EXPECT_EQ(session.presets().Loaded()->bank, "");
+    // A new name replaces nothing, so nothing is asked.
+    EXPECT_TRUE(dialogs.questions.empty());
 
     struct Case {
         std::string name;

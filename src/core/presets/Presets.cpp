@@ -259,7 +259,6 @@ bool Presets::ApplyLoaded(const std::optional<Read>& read) {
         fx_.state.preset = before;
         return false;
     }
-    Remember(read->file);
     return true;
 }
 
