@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -124,7 +125,12 @@ TEST(LibraryPanel, FindsPreviewsAndLoadsAPresetAsOneStep) {
     const auto* nothingChosen = panel.preview->findChild<QLabel*>("emptyState");
     ASSERT_NE(nothingChosen, nullptr);
     EXPECT_TRUE(nothingChosen->isVisibleTo(&panel));
+    // On a laptop's screen the values show whole: no row is cut by the preview's scroll edge.
+    t.editor->formStudio->resize(1366, 768 - 32);
+    QApplication::processEvents();
     panel.Choose("Bass/Deep Sub.txt");
+    QApplication::processEvents();
+    EXPECT_EQ(panel.preview->verticalScrollBar()->maximum(), 0);
     EXPECT_FALSE(nothingChosen->isVisibleTo(&panel));
     ASSERT_EQ(panel.preview->topLevelItemCount(), static_cast<int>(parameterCount));
     const PresetValues editor = t.core().state().parameters.Values();

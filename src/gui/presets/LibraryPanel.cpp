@@ -8,6 +8,8 @@
 #include "widgets/EmptyState.h"
 #include "widgets/QtText.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -100,15 +102,16 @@ LibraryPanel::LibraryPanel(LibraryOperations& library, Dialogs& dialogs, QWidget
     QWidget* setlistBox = MakeSetlistBox();
 
     // The list, the preview and the setlist share the height as the user drags.
-    auto* parts = new QSplitter(Qt::Vertical);
-    parts->setObjectName("libraryParts");
-    parts->setChildrenCollapsible(false);
-    parts->addWidget(list);
-    parts->addWidget(preview);
-    parts->addWidget(setlistBox);
-    parts->setStretchFactor(0, 3);
-    parts->setStretchFactor(1, 3);
-    parts->setStretchFactor(2, 2);
+    parts_ = new QSplitter(Qt::Vertical);
+    parts_->setObjectName("libraryParts");
+    parts_->setChildrenCollapsible(false);
+    parts_->addWidget(list);
+    parts_->addWidget(preview);
+    parts_->addWidget(setlistBox);
+    parts_->setStretchFactor(0, 3);
+    parts_->setStretchFactor(1, 3);
+    parts_->setStretchFactor(2, 2);
+    connect(parts_, &QSplitter::splitterMoved, this, [this] { partsMoved_ = true; });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
@@ -117,7 +120,7 @@ LibraryPanel::LibraryPanel(LibraryOperations& library, Dialogs& dialogs, QWidget
     column->addLayout(filters);
     column->addLayout(playing);
     column->addWidget(emptyState);
-    column->addWidget(parts, 1);
+    column->addWidget(parts_, 1);
 
     watcher_ = new QFileSystemWatcher(this);
     settle_ = new QTimer(this);
@@ -183,6 +186,8 @@ void LibraryPanel::Refresh() {
 void LibraryPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
+    // The splitter has its height once the shown window is laid out.
+    QTimer::singleShot(0, this, [this] { FitPreview(); });
 }
 
 void LibraryPanel::hideEvent(QHideEvent* event) {
@@ -279,8 +284,8 @@ void LibraryPanel::ShowPreview() {
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         const bool differs = (*values)[slot] != editor[slot];
         const QString name = parameterTable[slot].name;
-        auto* row = new QTreeWidgetItem(preview, {differs ? "\u2260 " + name : name,
-                                                  Q(ValueInUnits(slot, (*values)[slot]))});
+        auto* row = new QTreeWidgetItem(
+            preview, {differs ? "\u2260 " + name : name, Q(ValueInUnits(slot, (*values)[slot]))});
         if (differs) {
             QFont bold = row->font(0);
             bold.setBold(true);
@@ -292,6 +297,27 @@ void LibraryPanel::ShowPreview() {
         }
     }
     preview->resizeColumnToContents(0);
+    FitPreview();
+}
+
+// The chosen preset's values show whole, the room taken from the list above them, until the
+// user drags the handles; a row cut by the scroll edge would hide the last parameter.
+void LibraryPanel::FitPreview() {
+    const int rows = preview->topLevelItemCount();
+    QList<int> sizes = parts_->sizes();
+    if (partsMoved_ || rows == 0 || sizes.size() != 3 || sizes[0] == 0) {
+        return;
+    }
+    const int needed = preview->header()->sizeHint().height() + rows * preview->sizeHintForRow(0) +
+                       2 * preview->frameWidth();
+    const int spare = std::max(0, sizes[0] - list->minimumSizeHint().height());
+    const int taken = std::min(needed - sizes[1], spare);
+    if (taken <= 0) {
+        return;
+    }
+    sizes[0] -= taken;
+    sizes[1] += taken;
+    parts_->setSizes(sizes);
 }
 
 void LibraryPanel::LoadChosen() {

@@ -20,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QToolButton;
 class QTimer;
+class QSplitter;
 class QTreeWidget;
 
 namespace corvid {
@@ -85,6 +86,7 @@ protected:
 private:
     void Fill();
     void ShowPreview();
+    void FitPreview();
     void ShowMenu(const QPoint& at);
     void ShowSetlistMenu(const QPoint& at);
     void FillSetlists(const std::string& chosen);
@@ -105,6 +107,8 @@ private:
     Actions actions_;
     QFileSystemWatcher* watcher_;
     QTimer* settle_;
+    QSplitter* parts_ = nullptr;
+    bool partsMoved_ = false;
     bool loading_ = false;
     bool auditionQueued_ = false;
     std::optional<std::filesystem::path> pending_;
