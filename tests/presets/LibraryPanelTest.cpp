@@ -157,6 +157,32 @@ TEST(LibraryPanel, FindsPreviewsAndLoadsAPresetAsOneStep) {
     EXPECT_EQ(PedalInputLevel(t), before);
 }
 
+// A large library lists a window full of rows at once and the rest between events; a preset
+// chosen before its row is listed is chosen when the row comes.
+TEST(LibraryPanel, ALargeLibraryShowsItsFirstRowsAtOnce) {
+    constexpr int kPresets = 350;
+    TestEditor t([](TestEditor& e) {
+        e.layout = Layout::Studio;
+        for (int n = 0; n < kPresets; ++n) {
+            SavePreset(PresetFolder(e) / QString("P%1.txt").arg(n, 3, 10, QChar('0')).toStdString(),
+                       0);
+        }
+    });
+    t.editor->Show();
+    LibraryPanel& panel = *t.editor->formLibrary;
+    QApplication::processEvents();
+    panel.Refresh();
+    const int first = panel.list->topLevelItemCount();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, kPresets);
+    EXPECT_EQ(Rows(*panel.list).front(), "P000");
+    panel.Choose("P349.txt");
+    QTRY_COMPARE(panel.list->topLevelItemCount(), kPresets);
+    ASSERT_NE(panel.list->currentItem(), nullptr);
+    EXPECT_EQ(panel.list->currentItem()->text(0), "P349");
+    EXPECT_EQ(Rows(*panel.list).back(), "P349");
+}
+
 // Auditioning: the arrows load at once; arrows pressed faster than the loads go out coalesce,
 // the latest wins, and no load interleaves with another.
 TEST(LibraryPanel, AuditionLoadsTheLatestChoiceAndNothingInBetween) {

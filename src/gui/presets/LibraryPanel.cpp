@@ -126,6 +126,10 @@ LibraryPanel::LibraryPanel(LibraryOperations& library, Dialogs& dialogs, QWidget
     settle_ = new QTimer(this);
     settle_->setSingleShot(true);
     settle_->setInterval(kSettleMs);
+    more_ = new QTimer(this);
+    more_->setSingleShot(true);
+    more_->setInterval(0);
+    connect(more_, &QTimer::timeout, this, [this] { ListMore(kRowsAPass); });
 }
 
 LibraryPanel::~LibraryPanel() = default;
@@ -216,25 +220,23 @@ void LibraryPanel::Watch() {
 }
 
 void LibraryPanel::Fill() {
-    const std::string chosen = Chosen();
-    const QSignalBlocker quiet(list);
-    list->clear();
+    const std::string chosen = wanted_.empty() ? Chosen() : wanted_;
+    more_->stop();
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
+    unlisted_.clear();
+    next_ = 0;
     const std::vector<const LibraryEntry*> found = library_.Presets().Find(
         {.text = search->text().trimmed().toStdString(),
          .favouritesOnly = favouritesOnly->isChecked(),
          .order = order->currentIndex() == 1 ? LibraryQuery::Order::NewestFirst
                                              : LibraryQuery::Order::Name});
+    // Copies: the library may be read again before the last rows are listed.
+    unlisted_.reserve(found.size());
     for (const LibraryEntry* entry : found) {
-        QStringList tags;
-        for (const std::string& tag : entry->tags) {
-            tags << Q(tag);
-        }
-        auto* row = new QTreeWidgetItem(list, {(entry->favourite ? "\u2605 " : "") + Q(entry->name),
-                                               Q(entry->bank), tags.join(", ")});
-        row->setData(0, Qt::UserRole, Q(entry->path));
-        row->setToolTip(
-            0,
-            QDateTime::fromMSecsSinceEpoch(entry->modifiedMs).toString("'Saved' yyyy-MM-dd HH:mm"));
+        unlisted_.push_back(*entry);
     }
     if (library_.Presets().Entries().empty()) {
         emptyState->setText("No presets yet. File \u2192 Save Preset keeps the pedal's values "
@@ -243,13 +245,47 @@ void LibraryPanel::Fill() {
         emptyState->setText("No preset matches.");
     }
     emptyState->setVisible(found.empty());
+    ListMore(kFirstRows);
     for (int column = 0; column < 2; ++column) {
         list->resizeColumnToContents(column);
     }
     Choose(chosen);
-    ShowPreview();
 }
 
+// A window full of rows is listed at once and the rest a batch at a time between events, so
+// a large library opens and filters without the window freezing.
+void LibraryPanel::ListMore(std::size_t count) {
+    const std::size_t end = std::min(unlisted_.size(), next_ + count);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(end - next_));
+    for (; next_ < end; ++next_) {
+        const LibraryEntry& entry = unlisted_[next_];
+        QStringList tags;
+        for (const std::string& tag : entry.tags) {
+            tags << Q(tag);
+        }
+        auto* row = new QTreeWidgetItem(
+            {(entry.favourite ? "\u2605 " : "") + Q(entry.name), Q(entry.bank), tags.join(", ")});
+        row->setData(0, Qt::UserRole, Q(entry.path));
+        row->setToolTip(
+            0,
+            QDateTime::fromMSecsSinceEpoch(entry.modifiedMs).toString("'Saved' yyyy-MM-dd HH:mm"));
+        rows.push_back(row);
+    }
+    {
+        const QSignalBlocker quiet(list);
+        list->addTopLevelItems(rows);
+    }
+    if (next_ < unlisted_.size()) {
+        more_->start();
+        return;
+    }
+    unlisted_.clear();
+    next_ = 0;
+    if (!wanted_.empty()) {
+        Choose(std::string(wanted_));
+    }
+}
 std::string LibraryPanel::Chosen() const {
     const QTreeWidgetItem* row = list->currentItem();
     return row == nullptr ? std::string() : row->data(0, Qt::UserRole).toString().toStdString();
@@ -257,12 +293,18 @@ std::string LibraryPanel::Chosen() const {
 
 void LibraryPanel::Choose(const std::string& path) {
     const QSignalBlocker quiet(list);
+    wanted_.clear();
     for (int n = 0; n < list->topLevelItemCount(); ++n) {
         QTreeWidgetItem* row = list->topLevelItem(n);
         if (row->data(0, Qt::UserRole).toString().toStdString() == path) {
             list->setCurrentItem(row);
-            break;
+            ShowPreview();
+            return;
         }
+    }
+    // Not listed yet: chosen when its row comes.
+    if (more_->isActive()) {
+        wanted_ = path;
     }
     ShowPreview();
 }

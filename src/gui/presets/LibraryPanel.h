@@ -2,6 +2,7 @@
 
 #include "base/Result.h"
 #include "link/ParameterModel.h"
+#include "presets/PresetLibrary.h"
 #include "session/LibraryOperations.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -85,6 +87,7 @@ protected:
 
 private:
     void Fill();
+    void ListMore(std::size_t count);
     void ShowPreview();
     void FitPreview();
     void ShowMenu(const QPoint& at);
@@ -101,6 +104,8 @@ private:
     QWidget* MakeSetlistBox();
 
     static constexpr int kGrid = 8;
+    static constexpr std::size_t kFirstRows = 100;
+    static constexpr std::size_t kRowsAPass = 1000;
 
     LibraryOperations& library_;
     Dialogs& dialogs_;
@@ -108,6 +113,11 @@ private:
     QFileSystemWatcher* watcher_;
     QTimer* settle_;
     QSplitter* parts_ = nullptr;
+    // The rows found and not listed yet, from next_ on, and the preset to choose when it comes.
+    QTimer* more_ = nullptr;
+    std::vector<LibraryEntry> unlisted_;
+    std::size_t next_ = 0;
+    std::string wanted_;
     bool partsMoved_ = false;
     bool loading_ = false;
     bool auditionQueued_ = false;
