@@ -38,7 +38,7 @@ PedalBackup BackupFromDeviceInfo(const DeviceInfo& info);
 std::vector<std::string> BackupDifferences(const PedalBackup& a, const PedalBackup& b,
                                            const std::string& aName, const std::string& bName,
                                            const ParameterSet* inTerms = nullptr);
-// The JSON text of a backup (documented in the README).
+// The JSON text of a backup (documented in the user guide).
 std::string BackupJson(const PedalBackup& backup);
 // Reads a backup file's text. Only a whole, valid backup of this format version is accepted;
 // nullopt with the reason otherwise.
