@@ -1,4 +1,5 @@
 #include "print/GigSheet.h"
+#include "print/BuiltInFonts.h"
 
 #include "link/PedalMessages.h"
 #include "link/PedalState.h"
@@ -101,6 +102,7 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
         return Result<>::Refused("Cannot write " + file.string() + ": " +
                                  out.errorString().toStdString());
     }
+    AddBuiltInFonts();
     {
         QPdfWriter writer(&out);
         writer.setPageSize(QPageSize(page));
@@ -111,7 +113,7 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
         const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
         // Sizes in points, whatever the writer's resolution.
         const auto font = [&](double points, bool bold) {
-            QFont f;
+            QFont f(kBuiltInSans);
             f.setStyleHint(QFont::SansSerif);
             f.setPointSizeF(points);
             f.setBold(bold);

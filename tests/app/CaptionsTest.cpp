@@ -260,8 +260,8 @@ TEST(Captions, EveryWindowSpeaksInTheTypeScale) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             const QFontInfo font(widget->font());
-            // A table of figures in columns is set in the fixed-width face.
-            if (!font.fixedPitch()) {
+            // A table of figures in columns is set in the built-in fixed-width face.
+            if (font.family() != QFontInfo(type::Mono()).family()) {
                 EXPECT_EQ(font.family(), QFontInfo(type::Body()).family())
                     << widget->objectName().toStdString();
             }
@@ -273,6 +273,9 @@ TEST(Captions, EveryWindowSpeaksInTheTypeScale) {
             }
         }
     }
+    // The fixed-width face is the built-in one, whatever the machine's fonts call "monospace".
+    EXPECT_EQ(QFontInfo(type::Mono()).family(), type::kMonoFamily);
+    EXPECT_TRUE(QFontInfo(type::Mono()).fixedPitch());
     EXPECT_EQ(QFontInfo(t.main().btnRequest->font()).pixelSize(), type::kBodyPx);
     EXPECT_EQ(QFontInfo(t.editor->formFXsettings->cmbAssignCtrlUNO->font()).pixelSize(),
               type::kCaptionPx);

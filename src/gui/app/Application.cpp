@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "print/BuiltInFonts.h"
 #include "widgets/Accessibility.h"
 #include "widgets/TypeScale.h"
 
@@ -12,15 +13,13 @@ namespace corvid {
 namespace {
 
 // The windows' sizes and positions were designed for Arial. Liberation Sans has Arial's
-// metrics, so where Arial is missing it takes its place and every caption keeps its room.
+// metrics, so where Arial is missing it takes its place and every caption keeps its room. The
+// faces are built in and asked for by name, so what a window looks like does not depend on the
+// fonts a machine happens to have (a text in another script still falls back to the system's).
 void UseDesignFonts() {
-    const QString standIn = "Liberation Sans";
-    if (!QFontDatabase::families().contains(standIn)) {
-        QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Regular.ttf");
-        QFontDatabase::addApplicationFont(":/fonts/LiberationSans-Bold.ttf");
-    }
+    AddBuiltInFonts();
     if (!QFontDatabase::families().contains("Arial")) {
-        QFont::insertSubstitution("Arial", standIn);
+        QFont::insertSubstitution("Arial", kBuiltInSans);
     }
     // One family and the body size in every window, the charts and the effect pages included.
     QApplication::setFont(type::Body());

@@ -43,10 +43,7 @@ TformTuningFilters::TformTuningFilters() : QWidget(nullptr, Qt::Window) {
     lblStringCuts = new QLabel(this);
     lblStringCuts->setObjectName("lblStringCuts");
     lblStringCuts->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont fixed("monospace");
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setPixelSize(type::kBodyPx);
-    lblStringCuts->setFont(fixed);
+    lblStringCuts->setFont(type::Mono());
     lblStringCuts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* choices = new QFormLayout;

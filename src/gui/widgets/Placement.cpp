@@ -31,7 +31,21 @@ void PlaceBeside(QWidget& window, const QWidget& from) {
                          from.geometry().top() - besideFrame.top(),
                          besideFrame.right() - from.geometry().right(),
                          besideFrame.bottom() - from.geometry().bottom());
+    // A window larger than the screen (a high scale on a small one) is made to fit, as far as
+    // its least size lets it.
+    const QSize room = area.size().shrunkBy(frame);
+    if (window.width() > room.width() || window.height() > room.height()) {
+        window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+    }
     const QSize size = window.size().grownBy(frame);
+    // Kept on the screen, title bar first.
+    const auto onScreen = [&](QPoint at) {
+        at.setX(std::clamp(at.x(), area.left(),
+                           std::max(area.left(), area.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), area.top(),
+                           std::max(area.top(), area.bottom() + 1 - size.height())));
+        return at;
+    };
 
     std::vector<QRect> others;
     for (QWidget* other : QApplication::topLevelWidgets()) {
@@ -47,12 +61,8 @@ void PlaceBeside(QWidget& window, const QWidget& from) {
     };
     QPoint best = candidates.front();
     long long least = std::numeric_limits<long long>::max();
-    for (QPoint at : candidates) {
-        // Kept on the screen, title bar first.
-        at.setX(std::clamp(at.x(), area.left(),
-                           std::max(area.left(), area.right() + 1 - size.width())));
-        at.setY(std::clamp(at.y(), area.top(),
-                           std::max(area.top(), area.bottom() + 1 - size.height())));
+    for (QPoint candidate : candidates) {
+        const QPoint at = onScreen(candidate);
         const QRect placed(at, size);
         // Covering the window it belongs to weighs most: the user came from there.
         long long covered = Overlap(placed, besideFrame) * 1000;
@@ -64,14 +74,16 @@ void PlaceBeside(QWidget& window, const QWidget& from) {
             best = at;
         }
     }
-    // Never exactly over another window: step down and right until clear.
+    // Never exactly over another window: step down and right until clear, on the screen still
+    // (at its edge, up and left instead).
     for (int step = 0; step < 8; ++step) {
         const bool taken = std::any_of(others.begin(), others.end(),
                                        [&](const QRect& other) { return other.topLeft() == best; });
         if (!taken) {
             break;
         }
-        best += QPoint(24, 24);
+        const QPoint next = onScreen(best + QPoint(24, 24));
+        best = next != best ? next : onScreen(best - QPoint(24, 24));
     }
     window.move(best);
 }

@@ -31,6 +31,14 @@ QFont Title() {
     return Sized(kTitlePx, true);
 }
 
+QFont Mono() {
+    QFont font(kMonoFamily);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(kBodyPx);
+    return font;
+}
+
 namespace {
 
 // What a caption and its margins need, with the thickest outline of a look and the platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/BuiltInFonts.h"
+
 #include <QFont>
 
 #include <vector>
@@ -19,10 +21,14 @@ inline constexpr int kBodyPx = 12;
 inline constexpr int kCaptionPx = 11;
 inline constexpr int kTitlePx = 16;
 inline constexpr const char* kFamily = "Arial";
+// Tables of figures in columns: Liberation Mono, built in, metric-compatible with Courier New.
+inline constexpr const char* kMonoFamily = kBuiltInMono;
 
 QFont Body();
 QFont Caption();
 QFont Title();
+// The body size in the fixed-width face.
+QFont Mono();
 
 // The least room between a button's caption and its outline, on every side.
 inline constexpr int kCaptionMarginPx = 6;
