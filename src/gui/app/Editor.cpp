@@ -19,6 +19,7 @@
 #include "print/GigSheet.h"
 #include "tunings/TformNoteTrackingFilter.h"
 #include "tunings/TformTuningFilters.h"
+#include "updates/GuideWindow.h"
 #include "updates/TformNewVersionMsg.h"
 #include "updates/VersionCheck.h"
 #include "updates/tformFXInfo.h"
@@ -27,6 +28,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
 #include <QDate>
@@ -209,6 +211,19 @@ void Editor::MakeToolWindows(const EditorEnvironment& environment) {
     TformTuningFilters& filters = *formTuningFilters;
     QObject::connect(formMain->menuTuningFilters, &QAction::triggered, &filters,
                      [&filters, this] { OpenTool(filters, StudioWindow::kTuningFilters); });
+
+    formGuide = std::make_unique<GuideWindow>();
+    formGuide->FormCreate(environment.openUrl);
+    GuideWindow& guide = *formGuide;
+    QObject::connect(formMain->menuUserGuide, &QAction::triggered, &guide, [&guide] {
+        const QWidget* from = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                     : QApplication::activeWindow();
+        // Asked again from the guide itself, it stays where the reader is.
+        if (from != nullptr && from->window() == &guide) {
+            return;
+        }
+        guide.ShowSection(GuideWindow::SectionFor(from));
+    });
 }
 
 void Editor::BuildStudio(const ParameterActions& actions) {
@@ -276,7 +291,8 @@ void Editor::BuildStudio(const ParameterActions& actions) {
     });
     auto* request = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &studio);
     QObject::connect(request, &QShortcut::activated, studio.requestButton, &QPushButton::click);
-    auto* effectPage = new QShortcut(QKeySequence(Qt::Key_F1), &studio);
+    // F1 is the user guide's, in every window.
+    auto* effectPage = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), &studio);
     QObject::connect(effectPage, &QShortcut::activated, &classic,
                      [&classic] { classic.btnGetFXInfoClick(); });
     QObject::connect(studio.consoleAction, &QAction::toggled, &studio, [&classic](bool shown) {

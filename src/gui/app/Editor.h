@@ -24,6 +24,7 @@ class TformMain;
 class TformPrint;
 class TformFirmwareUpgrade;
 class tformFXInfo;
+class GuideWindow;
 class TformFXsettings;
 class TformNoteTrackingFilter;
 class TformNewVersionMsg;
@@ -94,6 +95,7 @@ public:
     std::unique_ptr<TformCompare> formCompare;
     // Opened from the Info menu.
     std::unique_ptr<TformConnectionDoctor> formConnectionDoctor;
+    std::unique_ptr<GuideWindow> formGuide;
     std::unique_ptr<ViewTee> views;
     std::unique_ptr<Session> session;
     QAction* menuPresetLibrary = nullptr;

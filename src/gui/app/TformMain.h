@@ -140,6 +140,7 @@ public:
     QAction* menuFirmwareUpgradeMode;
     QAction* menuStartFirmwareUpgrade;
     QMenu* menuInfo;
+    QAction* menuUserGuide;
     QAction* menuQuickStart;
     QAction* menuSupport;
     QAction* menuAppVersion;

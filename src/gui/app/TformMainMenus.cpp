@@ -91,6 +91,10 @@ void TformMain::BuildMenus() {
     menuStartFirmwareUpgrade->setEnabled(false);
 
     menuInfo = AddMenu(MenuBar1, "menuInfo", "&Info");
+    // From any window: the guide opens at the section of the window in front.
+    menuUserGuide = AddItem(menuInfo, "menuUserGuide", "User &Guide");
+    menuUserGuide->setShortcut(Qt::Key_F1);
+    menuUserGuide->setShortcutContext(Qt::ApplicationShortcut);
     menuQuickStart = AddItem(menuInfo, "menuQuickStart", "&Quick Start");
     menuQuickStart->setVisible(false);
     menuSupport = AddItem(menuInfo, "menuSupport", "&Support");

@@ -1,0 +1,113 @@
+#include "updates/GuideWindow.h"
+
+#include "widgets/Accessibility.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace corvid {
+
+namespace {
+
+const QUrl kGuide("qrc:/guide/user-guide.md");
+
+// Which section explains which window, by the window's object name.
+struct Explained {
+    const char* window;
+    const char* section;
+};
+constexpr std::array kSections = {
+    Explained{"formStudio", "Studio and Classic"},
+    Explained{"formMain", "Editing the effect"},
+    Explained{"formFXsettings", "Editing the effect"},
+    Explained{"formCompare", "Editing the effect"},
+    Explained{"formHistory", "Editing the effect"},
+    Explained{"formLibrary", "The preset library, setlists and the gig sheet"},
+    Explained{"formGigView", "The preset library, setlists and the gig sheet"},
+    Explained{"formPrint", "The debug console's tools"},
+    Explained{"formFilterResponse", "The debug console's tools"},
+    Explained{"formFirmwareUpgrade", "Upgrading the firmware"},
+    Explained{"formConnectionDoctor", "Troubleshooting"},
+    Explained{"formTuningFilters", "Tunings, note cut and MIDI"},
+    Explained{"formNoteTrackingFilter", "Tunings, note cut and MIDI"},
+    Explained{"formFXInfo", "Version check, Info and the effect page"},
+    Explained{"formNewVersionMsg", "Version check, Info and the effect page"},
+};
+
+} // namespace
+
+GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("formGuide");
+    setWindowTitle("Corvid Editor User Guide");
+    text = new QTextBrowser;
+    text->setObjectName("guideText");
+    text->setAccessibleName("User guide");
+    // Links inside the guide stay here; the rest go to the user's browser.
+    text->setOpenExternalLinks(false);
+    connect(text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.scheme() == "qrc" || url.isRelative()) {
+            text->setSource(kGuide.resolved(url), QTextDocument::MarkdownResource);
+        } else if (openUrl_) {
+            openUrl_(url.toString().toStdString());
+        }
+    });
+    text->setOpenLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    resize(760, 640);
+    CloseOnEscape(*this);
+}
+
+void GuideWindow::FormCreate(std::function<void(const std::string&)> openUrl) {
+    openUrl_ = std::move(openUrl);
+}
+
+void GuideWindow::ShowSection(const QString& section) {
+    section_ = section;
+    if (text->source() != kGuide) {
+        text->setSource(kGuide, QTextDocument::MarkdownResource);
+    }
+    show();
+    raise();
+    activateWindow();
+    ScrollToSection();
+}
+
+void GuideWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The text is laid out at the window's width once it is shown.
+    QTimer::singleShot(0, this, [this] { ScrollToSection(); });
+}
+
+void GuideWindow::ScrollToSection() {
+    QTextDocument& document = *text->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && block.text() == section_) {
+            const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+            text->verticalScrollBar()->setValue(static_cast<int>(top));
+            return;
+        }
+    }
+    text->verticalScrollBar()->setValue(0);
+}
+
+QString GuideWindow::SectionFor(const QWidget* widget) {
+    for (const QWidget* up = widget; up != nullptr; up = up->parentWidget()) {
+        for (const Explained& explained : kSections) {
+            if (up->objectName() == explained.window) {
+                return explained.section;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace corvid

@@ -1,0 +1,79 @@
+#include "app/TformMain.h"
+#include "support/Fixtures.h"
+#include "updates/GuideWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace corvid::testing {
+namespace {
+
+// The heading at the top of what the guide shows.
+std::string TopHeading(const GuideWindow& guide) {
+    return guide.text->cursorForPosition(QPoint(8, 8)).block().text().toStdString();
+}
+
+// Every window has its section in the guide, which opens there; every picture the guide shows
+// is built into the program.
+TEST(Guide, EveryWindowOpensTheGuideAtItsSection) {
+    TestEditor t;
+    t.editor->Show();
+    GuideWindow& guide = *t.editor->formGuide;
+    std::set<std::string> sections;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->objectName().startsWith("form") || window == &guide) {
+            continue;
+        }
+        const QString section = GuideWindow::SectionFor(window);
+        ASSERT_FALSE(section.isEmpty()) << window->objectName().toStdString();
+        guide.ShowSection(section);
+        QApplication::processEvents();
+        EXPECT_EQ(TopHeading(guide), section.toStdString()) << window->objectName().toStdString();
+        sections.insert(section.toStdString());
+    }
+    EXPECT_GE(sections.size(), 7u);
+
+    int pictures = 0;
+    for (QTextBlock block = guide.text->document()->begin(); block.isValid();
+         block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat()) {
+                const QString name = format.toImageFormat().name();
+                EXPECT_TRUE(QFile::exists(":/guide/" + name)) << name.toStdString();
+                ++pictures;
+            }
+        }
+    }
+    EXPECT_GE(pictures, 15);
+}
+
+// F1 from any window, Info -> User Guide in the menus.
+TEST(Guide, F1OpensTheGuideFromTheWindowInFront) {
+    TestEditor t;
+    t.editor->Show();
+    GuideWindow& guide = *t.editor->formGuide;
+    EXPECT_EQ(t.main().menuUserGuide->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(t.main().menuInfo->actions().front(), t.main().menuUserGuide);
+    QWidget& console = *t.editor->formPrint;
+    console.show();
+    QApplication::setActiveWindow(&console);
+    console.setFocus();
+    QTest::keyClick(&console, Qt::Key_F1);
+    QApplication::processEvents();
+    ASSERT_TRUE(guide.isVisible());
+    EXPECT_EQ(TopHeading(guide), "The debug console's tools");
+}
+
+} // namespace
+} // namespace corvid::testing
