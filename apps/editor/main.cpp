@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/Editor.h"
 #include "app/QtDialogs.h"
+#include "base/OneInstance.h"
 #include "base/RealClock.h"
 #include "emulator/EmulatedDriver.h"
 #include "link/PortDoctor.h"
@@ -14,8 +15,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -64,6 +67,9 @@ int main(int argc, char* argv[]) {
     parser.addOptions({help, version, emulator, port, layout});
     parser.addPositionalArgument(
         "bootloader", "With --emulator: start the pedal in its bootloader.", "[bootloader]");
+    parser.addPositionalArgument(
+        "PRESET", "A preset file to offer to load (in the editor already running, if one is).",
+        "[PRESET]");
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -79,6 +85,8 @@ int main(int argc, char* argv[]) {
 #endif
     const QStringList extra = parser.positionalArguments();
     const bool inBootloader = extra == QStringList{"bootloader"};
+    const std::optional<QString> preset =
+        extra.size() == 1 && !inBootloader ? std::optional(extra.front()) : std::nullopt;
     if (parsed && parser.isSet(help)) {
         std::cout << parser.helpText()
                          .replace(QRegularExpression("^Usage: \\S+"), "Usage: corvid-editor")
@@ -93,8 +101,10 @@ int main(int argc, char* argv[]) {
     std::string problem;
     if (!parsed) {
         problem = parser.errorText().toStdString();
-    } else if (!extra.isEmpty() && !inBootloader) {
-        problem = "unexpected argument: " + extra.join(' ').toStdString();
+    } else if (extra.size() > 1) {
+        problem = "unexpected argument: " + extra.mid(1).join(' ').toStdString();
+    } else if (preset && !QFileInfo(*preset).isFile()) {
+        problem = "no preset file " + preset->toStdString();
     } else if (inBootloader && !parser.isSet(emulator)) {
         problem = "\"bootloader\" goes with --emulator only";
     } else if (parser.isSet(emulator) && parser.isSet(port)) {
@@ -127,14 +137,22 @@ int main(int argc, char* argv[]) {
 #endif
 
     QApplication app(argc, argv);
+    // One editor at a time over one data folder: a later start hands its preset to the first.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    corvid::OneInstance instance(documents);
+    const std::optional<std::filesystem::path> file =
+        preset ? std::optional(
+                     std::filesystem::path(QFileInfo(*preset).absoluteFilePath().toStdU16String()))
+               : std::nullopt;
+    if (instance.HandOver({file})) {
+        return 0;
+    }
     corvid::SetUpApplication();
 
     corvid::RealClock clock;
     corvid::QtDialogs dialogs;
     const std::unique_ptr<corvid::FtdiDriver> driver =
         MakeDriver(clock, parser.isSet(emulator), inBootloader, parser.values(port));
-    const std::string documents =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 
     const auto openUrl = [](const std::string& address) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
@@ -143,7 +161,7 @@ int main(int argc, char* argv[]) {
         {.driver = *driver,
          .clock = clock,
          .dialogs = dialogs,
-         .documents = documents,
+         .documents = documents.toStdString(),
          .webBase = corvid::WebBase(),
          .checkVersion = true,
          .openUrl = openUrl,
@@ -155,5 +173,11 @@ int main(int argc, char* argv[]) {
                        ? corvid::ParseLayoutName(parser.value(layout).toStdString())
                        : std::nullopt});
     editor.Show();
+    // Without its socket the editor still runs; a later start then opens a second one.
+    instance.Listen(
+        [&editor](const corvid::OneInstance::Request& request) { editor.TakeOver(request.file); });
+    if (file) {
+        QTimer::singleShot(0, &app, [&editor, file] { editor.TakeOver(file); });
+    }
     return QApplication::exec();
 }

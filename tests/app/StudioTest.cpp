@@ -1,5 +1,6 @@
 #include "app/StudioWindow.h"
 #include "app/TformMain.h"
+#include "base/PathText.h"
 #include "link/HexMessage.h"
 #include "parameters/ParameterPanel.h"
 #include "parameters/TformFXsettings.h"
@@ -323,6 +324,29 @@ TEST(Studio, ThePresetBarSaysWhichPresetIsLoadedAndKeepsItsFile) {
     EXPECT_EQ(studio.lastMessage->text(), "Saved as Bass/Deeper.txt");
     EXPECT_EQ(bar.presetName->text(), "Deeper (Bass)");
     EXPECT_TRUE(fs::exists(file.parent_path() / "Deeper.txt"));
+}
+
+// A preset file handed in by a later start (or the file manager) brings the editor to the
+// front and is offered: refused, nothing changes; accepted, it loads as any preset does.
+TEST(Studio, APresetHandedInIsLoadedOnlyWhenAccepted) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    const fs::path file = t.core().presets().PresetFolder() / "Handed.txt";
+    Write(file, PresetFileBytes(BuildPresetText(InRangeParameters(3))));
+    const PresetValues before = t.core().state().parameters.Values();
+    t.dialogs.answers = {false};
+    t.editor->TakeOver(file);
+    ASSERT_EQ(t.dialogs.questions.size(), 1u);
+    EXPECT_EQ(t.dialogs.questions.back(), "Load the preset " + PathText(file) + "?");
+    EXPECT_EQ(t.core().state().parameters.Values(), before);
+    EXPECT_EQ(studio.presetBar->presetName->text(), "None loaded");
+    t.dialogs.answers = {true};
+    t.editor->TakeOver(file);
+    EXPECT_EQ(studio.presetBar->presetName->text(), "Handed");
+    EXPECT_NE(t.core().state().parameters.Values(), before);
+    t.editor->TakeOver(std::nullopt);
+    EXPECT_EQ(t.dialogs.questions.size(), 2u);
 }
 
 // The whole sound fits a 1366 x 768 screen (the window below its title bar) in every look: the

@@ -1,3 +1,4 @@
+#include "base/OneInstance.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "parameters/FXsettings.h"
 #include "presets/History.h"
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -739,11 +741,15 @@ TEST(Editor, HelpAndVersionNeedNoDisplay) {
         std::string errStart;
     };
     const std::vector<Case> cases = {
-        {{"--help"}, 0, "Usage: corvid-editor [options] [bootloader]\n", ""},
+        {{"--help"}, 0, "Usage: corvid-editor [options] [bootloader] [PRESET]\n", ""},
         {{"-V"}, 0, "corvid-editor " + ReleaseVersion() + "\n", ""},
         {{"--bogus"}, 2, "", "corvid-editor: Unknown option 'bogus'.\nsee corvid-editor --help\n"},
         {{"bootloader"}, 2, "", "corvid-editor: \"bootloader\" goes with --emulator only\n"},
-        {{"--emulator", "nonsense"}, 2, "", "corvid-editor: unexpected argument: nonsense\n"},
+        {{"--emulator", "nonsense"}, 2, "", "corvid-editor: no preset file nonsense\n"},
+        {{"--emulator", "bootloader", "x.txt"},
+         2,
+         "",
+         "corvid-editor: unexpected argument: x.txt\n"},
         {{"--emulator", "--port", "x"},
          2,
          "",
@@ -767,6 +773,45 @@ TEST(Editor, HelpAndVersionNeedNoDisplay) {
         EXPECT_EQ(editor.readAllStandardError().toStdString().rfind(c.errStart, 0), 0u) << call;
     }
     EXPECT_EQ(Cli({"--version"}).out, "corvid-cli " + ReleaseVersion() + "\n");
+}
+
+// One editor at a time over one data folder: a later start, with a preset file or without,
+// hands it to the first and ends; the first goes on.
+TEST(Editor, ALaterStartHandsOverToTheFirst) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("XDG_CONFIG_HOME");
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(CORVID_EDITOR, {"--emulator"});
+    ASSERT_TRUE(first.waitForStarted());
+    const OneInstance probe(home.filePath("Documents"));
+    bool listening = false;
+    for (int tries = 0; tries < 100 && !listening; ++tries) {
+        listening = probe.HandOver({}, 200);
+        if (!listening) {
+            QThread::msleep(100);
+        }
+    }
+    ASSERT_TRUE(listening);
+    const QString preset = home.filePath("p.txt");
+    {
+        QFile file(preset);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(PresetFileBytes(BuildPresetText(ParameterSet{}))));
+    }
+    for (const QStringList& arguments : {QStringList{preset}, QStringList{}}) {
+        QProcess later;
+        later.setProcessEnvironment(environment);
+        later.start(CORVID_EDITOR, arguments);
+        ASSERT_TRUE(later.waitForFinished(10000));
+        EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.terminate();
+    first.waitForFinished(10000);
 }
 
 TEST(PedalEmulator, AnswersHelpAndRefusesUnknownOptions) {

@@ -27,6 +27,13 @@ Result<> PresetOperations::LoadPresetFrom(const std::filesystem::path& file) {
     return m_->RunJob([&] { return m_->presets.LoadPresetFrom(file); });
 }
 
+Result<> PresetOperations::OfferPresetFrom(const std::filesystem::path& file) {
+    if (!m_->dialogs.Confirm({QuestionKind::Confirm, "Load the preset " + PathText(file) + "?"})) {
+        return Result<>::Refused("not loaded: " + PathText(file));
+    }
+    return LoadPresetFrom(file);
+}
+
 Result<> PresetOperations::LoadLibraryPreset(const std::string& name) {
     const Result<const LibraryEntry*> found = m_->library.Resolve(name);
     if (!found) {

@@ -27,6 +27,9 @@ public:
     Result<> SavePreset();
     Result<> LoadPreset();
     Result<> LoadPresetFrom(const std::filesystem::path& file);
+    // A preset file handed in from outside (the file manager, a second start): loaded, as one
+    // undo step, only once the user says so.
+    Result<> OfferPresetFrom(const std::filesystem::path& file);
     // A library preset by name ("Deep Sub", "Bass/Deep Sub") loaded as its file would be.
     Result<> LoadLibraryPreset(const std::string& name);
     // A preset's values already read: how many writes went out.

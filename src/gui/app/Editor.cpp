@@ -158,6 +158,17 @@ Editor::Editor(EditorEnvironment environment) {
     (layout_ == Layout::Studio ? menuLayoutStudio : menuLayoutClassic)->setChecked(true);
 }
 
+void Editor::TakeOver(const std::optional<std::filesystem::path>& file) {
+    QWidget& front = layout_ == Layout::Studio ? static_cast<QWidget&>(*formStudio) : *formMain;
+    front.setWindowState(front.windowState() & ~Qt::WindowMinimized);
+    front.show();
+    front.raise();
+    front.activateWindow();
+    if (file) {
+        session->presets().OfferPresetFrom(*file);
+    }
+}
+
 // The tool windows of both layouts: History, Compare, the connection doctor, the tuning filters.
 void Editor::MakeToolWindows(const EditorEnvironment& environment) {
     Session& core = *session;

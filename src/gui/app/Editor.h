@@ -73,6 +73,9 @@ public:
     // Settings → Layout: hides one layout, shows the other at once and keeps the choice.
     void SwitchLayout(Layout layout);
     Layout CurrentLayout() const { return layout_; }
+    // A later start's request: the shown layout comes to the front and offers the preset file
+    // given, if any (nothing is sent unless the user says so).
+    void TakeOver(const std::optional<std::filesystem::path>& file);
     // Shows a tool window beside the window it was opened from, in front.
     static void ShowBeside(QWidget& window, const QWidget& from);
 
