@@ -2,10 +2,12 @@
 #include "support/Fixtures.h"
 #include "updates/GuideWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -18,9 +20,19 @@
 namespace corvid::testing {
 namespace {
 
-// The heading at the top of what the guide shows.
-std::string TopHeading(const GuideWindow& guide) {
-    return guide.text->cursorForPosition(QPoint(8, 8)).block().text().toStdString();
+// Whether the heading is in sight, at the top unless the guide's end is reached first.
+bool InSight(const GuideWindow& guide, const QString& heading) {
+    const QTextDocument& document = *guide.text->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && block.text() == heading) {
+            const QScrollBar& bar = *guide.text->verticalScrollBar();
+            const qreal top =
+                document.documentLayout()->blockBoundingRect(block).top() - bar.value();
+            return top >= 0 && (top < 8 || bar.value() == bar.maximum()) &&
+                   top < guide.text->viewport()->height();
+        }
+    }
+    return false;
 }
 
 // Every window has its section in the guide, which opens there; every picture the guide shows
@@ -38,7 +50,7 @@ TEST(Guide, EveryWindowOpensTheGuideAtItsSection) {
         ASSERT_FALSE(section.isEmpty()) << window->objectName().toStdString();
         guide.ShowSection(section);
         QApplication::processEvents();
-        EXPECT_EQ(TopHeading(guide), section.toStdString()) << window->objectName().toStdString();
+        EXPECT_TRUE(InSight(guide, section)) << window->objectName().toStdString();
         sections.insert(section.toStdString());
     }
     EXPECT_GE(sections.size(), 7u);
@@ -72,7 +84,7 @@ TEST(Guide, F1OpensTheGuideFromTheWindowInFront) {
     QTest::keyClick(&console, Qt::Key_F1);
     QApplication::processEvents();
     ASSERT_TRUE(guide.isVisible());
-    EXPECT_EQ(TopHeading(guide), "The debug console's tools");
+    EXPECT_TRUE(InSight(guide, "The debug console's tools"));
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "widgets/Accessibility.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFile>
+#include <QResource>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,6 +44,22 @@ constexpr std::array kSections = {
     Explained{"formNewVersionMsg", "Version check, Info and the effect page"},
 };
 
+// The guide's resource file, beside the program: in the build tree and a Windows install, or in
+// the package's share folder.
+bool FindGuide() {
+    if (QFile::exists(kGuide.path().prepend(':'))) {
+        return true;
+    }
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& file : {dir + "/corvid-guide.rcc", dir + "/../corvid-guide.rcc",
+                                dir + "/../share/corvid-editor/corvid-guide.rcc"}) {
+        if (QFile::exists(file) && QResource::registerResource(file)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -72,7 +91,10 @@ void GuideWindow::FormCreate(std::function<void(const std::string&)> openUrl) {
 
 void GuideWindow::ShowSection(const QString& section) {
     section_ = section;
-    if (text->source() != kGuide) {
+    if (!FindGuide()) {
+        text->setPlainText("The user guide is not installed with this program: corvid-guide.rcc "
+                           "belongs beside it, or in share/corvid-editor.");
+    } else if (text->source() != kGuide) {
         text->setSource(kGuide, QTextDocument::MarkdownResource);
     }
     show();
@@ -88,15 +110,24 @@ void GuideWindow::showEvent(QShowEvent* event) {
 }
 
 void GuideWindow::ScrollToSection() {
+    if (section_.isEmpty()) {
+        text->verticalScrollBar()->setValue(0);
+        return;
+    }
+    // Each heading is an anchor of its own name, so the browser lays the text out as far as it
+    // needs and brings the heading to the top.
     QTextDocument& document = *text->document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() > 0 && block.text() == section_) {
-            const qreal top = document.documentLayout()->blockBoundingRect(block).top();
-            text->verticalScrollBar()->setValue(static_cast<int>(top));
-            return;
+            QTextCursor heading(block);
+            heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCharFormat anchor;
+            anchor.setAnchor(true);
+            anchor.setAnchorNames({section_});
+            heading.mergeCharFormat(anchor);
         }
     }
-    text->verticalScrollBar()->setValue(0);
+    text->scrollToAnchor(section_);
 }
 
 QString GuideWindow::SectionFor(const QWidget* widget) {
