@@ -56,6 +56,15 @@ void WaitUntilSettled(QWidget& window) {
 // The picture of a window, or why it cannot be trusted.
 std::variant<QPixmap, std::string> Picture(QWidget& window) {
     WaitUntilSettled(window);
+    // A window manager starved by a busy machine can miss a window's mapping altogether (no
+    // frame after 15 s): it is asked again, twice at most, before the picture is given up.
+    for (int again = 0; again < 2 && Framed() && window.frameGeometry() == window.geometry();
+         ++again) {
+        window.hide();
+        Settle(200);
+        window.show();
+        WaitUntilSettled(window);
+    }
     // Nothing else over it: a picture is taken from the screen, where a window left open
     // earlier may lie across this one.
     for (QWidget* other : QApplication::topLevelWidgets()) {

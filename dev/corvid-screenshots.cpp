@@ -28,6 +28,7 @@
 #include "presets/TformHistory.h"
 #include "tunings/TformNoteTrackingFilter.h"
 #include "tunings/TformTuningFilters.h"
+#include "updates/GuideWindow.h"
 #include "updates/TformNewVersionMsg.h"
 #include "updates/tformFXInfo.h"
 
@@ -99,8 +100,8 @@ struct Scene {
 
 using Windows = std::vector<std::pair<QString, std::function<QWidget&()>>>;
 
-// How each window is opened, the way a user opens it where there is a way.
-Windows HowEachWindowOpens(Scene& s) {
+// How each editing window is opened, the way a user opens it where there is a way.
+Windows EditingWindows(Scene& s) {
     return {
         {"main", [&s]() -> QWidget& { return s.main; }},
         {"parameters",
@@ -157,6 +158,12 @@ Windows HowEachWindowOpens(Scene& s) {
              s.editor.formLibrary->StartGig();
              return *s.editor.formLibrary->gigView;
          }},
+    };
+}
+
+// The console, the Info windows and the boxes, opened as the user opens them.
+Windows ToolAndInfoWindows(Scene& s) {
+    return {
         {"console",
          [&s]() -> QWidget& {
              s.console.show();
@@ -178,6 +185,11 @@ Windows HowEachWindowOpens(Scene& s) {
              s.editor.formFirmwareUpgrade->SetUpgradeProgress(120, 211);
              s.editor.formFirmwareUpgrade->ShowPath("fast (8E1)");
              return *s.editor.formFirmwareUpgrade;
+         }},
+        {"user-guide",
+         [&s]() -> QWidget& {
+             s.main.menuUserGuide->trigger();
+             return *s.editor.formGuide;
          }},
         {"new-version",
          [&s]() -> QWidget& {
@@ -217,6 +229,15 @@ Windows HowEachWindowOpens(Scene& s) {
              return *s.error;
          }},
     };
+}
+
+// Every window, in the order they are pictured.
+Windows HowEachWindowOpens(Scene& s) {
+    Windows windows = EditingWindows(s);
+    for (auto& window : ToolAndInfoWindows(s)) {
+        windows.push_back(std::move(window));
+    }
+    return windows;
 }
 
 // A sound a player might keep, so every read-out shows a value of its own, and a small library
