@@ -12,6 +12,7 @@
 #include "updates/TformNewVersionMsg.h"
 #include "updates/tformFXInfo.h"
 #include "widgets/LogView.h"
+#include "widgets/Placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -511,6 +512,22 @@ TEST(ConnectionDoctorWindow, ShowsEachCheckAndCopiesTheFindings) {
         "fail  Line: The pedal takes bytes but does not answer: is it powered, is the "
         "algorithm uploaded?\n"
         "      fix: Power the pedal, then upload the algorithm: corvid-cli --emulator upload\n");
+}
+
+// A window taller or wider than the screen (a high scale on a small one) is fitted to it.
+TEST(ToolWindows, OneLargerThanTheScreenIsFittedToIt) {
+    TestEditor t;
+    t.editor->Show();
+    const QRect screen = t.main().screen()->availableGeometry();
+    for (const QSize& size :
+         {QSize(200, screen.height() + 300), QSize(screen.width() + 300, 200)}) {
+        QWidget window(nullptr, Qt::Window);
+        window.resize(size);
+        PlaceBeside(window, t.main());
+        window.show();
+        EXPECT_TRUE(screen.contains(window.frameGeometry()))
+            << size.width() << " x " << size.height();
+    }
 }
 
 TEST(ToolWindows, OpenBesideTheirWindowOnTheScreen) {

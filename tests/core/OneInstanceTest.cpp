@@ -60,6 +60,14 @@ TEST(OneInstance, ASocketLeftByACrashDoesNotBlockAStart) {
     ASSERT_TRUE(start.Listen([&taken](const OneInstance::Request& r) { taken.push_back(r); }));
     EXPECT_TRUE(HandOverFromLaterStart(folder.path(), {}));
     EXPECT_EQ(taken.size(), 1u);
+
+    // A folder in the socket's place cannot be replaced: no socket, and a later start finds none.
+    QTemporaryDir blocked;
+    OneInstance cannot(blocked.path());
+    ASSERT_TRUE(QDir::temp().mkpath(cannot.Name() + "/inside"));
+    EXPECT_FALSE(cannot.Listen([](const OneInstance::Request&) {}));
+    EXPECT_FALSE(HandOverFromLaterStart(blocked.path(), {}));
+    QDir(QDir::temp().filePath(cannot.Name())).removeRecursively();
 }
 #endif
 

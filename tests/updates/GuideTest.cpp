@@ -85,6 +85,13 @@ TEST(Guide, F1OpensTheGuideFromTheWindowInFront) {
     QApplication::processEvents();
     ASSERT_TRUE(guide.isVisible());
     EXPECT_TRUE(InSight(guide, "The debug console's tools"));
+
+    // A link to the command line's guide stays in the window; one to the web goes to the browser.
+    emit guide.text->anchorClicked(QUrl("command-line.md"));
+    EXPECT_EQ(guide.text->source(), QUrl("qrc:/guide/command-line.md"));
+    EXPECT_TRUE(t.opened.empty());
+    emit guide.text->anchorClicked(QUrl("https://kalvo.example/download/"));
+    EXPECT_EQ(t.opened, std::vector<std::string>{"https://kalvo.example/download/"});
 }
 
 } // namespace

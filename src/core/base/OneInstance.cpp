@@ -49,9 +49,7 @@ bool OneInstance::HandOver(const Request& request, int waitMs) const {
         return false;
     }
     socket.write(Encode(request));
-    if (!socket.waitForBytesWritten(waitMs)) {
-        return false;
-    }
+    socket.flush();
     // The running editor answers once it has the request.
     return socket.waitForReadyRead(waitMs) && socket.readAll().startsWith("ok");
 }
@@ -60,13 +58,11 @@ bool OneInstance::Listen(std::function<void(const Request&)> take) {
     server_ = std::make_unique<QLocalServer>();
     // Only this user may connect.
     server_->setSocketOptions(QLocalServer::UserAccessOption);
+    // The socket is made beside its name and renamed over it, so a file left by an editor that
+    // crashed is replaced.
     if (!server_->listen(name_)) {
-        // A socket file left by an editor that ended without removing it: nobody answers on it.
-        QLocalServer::removeServer(name_);
-        if (!server_->listen(name_)) {
-            server_.reset();
-            return false;
-        }
+        server_.reset();
+        return false;
     }
     connect(server_.get(), &QLocalServer::newConnection, this, [this, take = std::move(take)] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {

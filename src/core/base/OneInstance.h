@@ -32,7 +32,8 @@ public:
     // none (or it did not take it within `waitMs`).
     bool HandOver(const Request& request, int waitMs = 2000) const;
     // Becomes the running editor: requests from later starts reach `take`. A socket left by an
-    // editor that crashed is replaced; false when the socket cannot be made.
+    // editor that crashed is replaced; false when the socket cannot be made (the editor then runs
+    // without it).
     bool Listen(std::function<void(const Request&)> take);
 
     const QString& Name() const { return name_; }
