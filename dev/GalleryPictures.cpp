@@ -91,7 +91,14 @@ std::variant<QPixmap, std::string> Picture(QWidget& window) {
             window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         expected = frame.size();
         if (frame == window.geometry()) {
-            return "no frame";
+            // What the window was, to tell a window manager's slip from the program's.
+            const QWidget* active = QApplication::activeWindow();
+            return "no frame (" + std::to_string(frame.width()) + " x " +
+                   std::to_string(frame.height()) + " at " + std::to_string(frame.x()) + ", " +
+                   std::to_string(frame.y()) + "; exposed " +
+                   (window.windowHandle()->isExposed() ? "yes" : "no") + "; modal " +
+                   (window.isModal() ? "yes" : "no") + "; active window " +
+                   (active != nullptr ? active->objectName().toStdString() : "none") + ")";
         }
 
     } else {

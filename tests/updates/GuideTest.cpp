@@ -63,6 +63,9 @@ TEST(Guide, EveryWindowOpensTheGuideAtItsSection) {
             if (format.isImageFormat()) {
                 const QString name = format.toImageFormat().name();
                 EXPECT_TRUE(QFile::exists(":/guide/" + name)) << name.toStdString();
+                // Studio's 1366 px picture too is shown no wider than the window's text.
+                EXPECT_LE(format.toImageFormat().width(), GuideWindow::kPictureWidth)
+                    << name.toStdString();
                 ++pictures;
             }
         }

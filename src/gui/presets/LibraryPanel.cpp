@@ -342,8 +342,9 @@ void LibraryPanel::ShowPreview() {
     FitPreview();
 }
 
-// The chosen preset's values show whole, the room taken from the list above them, until the
-// user drags the handles; a row cut by the scroll edge would hide the last parameter.
+// The chosen preset's values show whole, until the user drags the handles: a row cut by the
+// scroll edge would hide the last parameter. The room comes from the setlist below first, whose
+// few rows leave it room to spare, then from the list above.
 void LibraryPanel::FitPreview() {
     const int rows = preview->topLevelItemCount();
     QList<int> sizes = parts_->sizes();
@@ -352,13 +353,14 @@ void LibraryPanel::FitPreview() {
     }
     const int needed = preview->header()->sizeHint().height() + rows * preview->sizeHintForRow(0) +
                        2 * preview->frameWidth();
-    const int spare = std::max(0, sizes[0] - list->minimumSizeHint().height());
-    const int taken = std::min(needed - sizes[1], spare);
-    if (taken <= 0) {
-        return;
+    int missing = needed - sizes[1];
+    for (const int part : {2, 0}) {
+        const int floor = parts_->widget(part)->minimumSizeHint().height();
+        const int taken = std::clamp(sizes[part] - floor, 0, std::max(0, missing));
+        sizes[part] -= taken;
+        sizes[1] += taken;
+        missing -= taken;
     }
-    sizes[0] -= taken;
-    sizes[1] += taken;
     parts_->setSizes(sizes);
 }
 

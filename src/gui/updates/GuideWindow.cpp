@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QResource>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -96,6 +98,7 @@ void GuideWindow::ShowSection(const QString& section) {
                            "belongs beside it, or in share/corvid-editor.");
     } else if (text->source() != kGuide) {
         text->setSource(kGuide, QTextDocument::MarkdownResource);
+        FitPictures();
     }
     show();
     raise();
@@ -107,6 +110,32 @@ void GuideWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The text is laid out at the window's width once it is shown.
     QTimer::singleShot(0, this, [this] { ScrollToSection(); });
+}
+
+// A picture wider than the window's text (Studio is pictured at 1366 px) is shown at that width,
+// so the guide never scrolls sideways.
+void GuideWindow::FitPictures() {
+    QTextDocument& document = *text->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (!picture.isValid()) {
+                continue;
+            }
+            const QImage image =
+                document.resource(QTextDocument::ImageResource, QUrl(picture.name()))
+                    .value<QImage>();
+            if (image.width() > kPictureWidth) {
+                picture.setWidth(kPictureWidth);
+                QTextCursor cursor(&document);
+                cursor.setPosition(fragment.position());
+                cursor.setPosition(fragment.position() + fragment.length(),
+                                   QTextCursor::KeepAnchor);
+                cursor.setCharFormat(picture);
+            }
+        }
+    }
 }
 
 void GuideWindow::ScrollToSection() {

@@ -24,12 +24,15 @@ public:
     static QString SectionFor(const QWidget* widget);
 
     QTextBrowser* text;
+    // The widest a picture is shown.
+    static constexpr int kPictureWidth = 700;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void ScrollToSection();
+    void FitPictures();
 
     std::function<void(const std::string&)> openUrl_;
     QString section_;
