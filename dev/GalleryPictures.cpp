@@ -56,11 +56,13 @@ void WaitUntilSettled(QWidget& window) {
 // The picture of a window, or why it cannot be trusted.
 std::variant<QPixmap, std::string> Picture(QWidget& window) {
     WaitUntilSettled(window);
-    // A window manager starved by a busy machine can miss a window's mapping altogether (no
-    // frame after 15 s): it is asked again, twice at most, before the picture is given up.
+    // A window can stay without a frame in Qt's eyes though the window manager has framed it
+    // (a message box, now and then: exposed and active, its frame's extents never read). It is
+    // made again as a new native window, twice at most, before the picture is given up.
     for (int again = 0; again < 2 && Framed() && window.frameGeometry() == window.geometry();
          ++again) {
         window.hide();
+        window.windowHandle()->destroy();
         Settle(200);
         window.show();
         WaitUntilSettled(window);
