@@ -1,5 +1,8 @@
 #include "app/QtDialogs.h"
+#include "app/StudioWindow.h"
 #include "preferences/Look.h"
+#include "support/Fixtures.h"
+#include "updates/GuideWindow.h"
 #include "widgets/HomePath.h"
 #include "widgets/ResponseChart.h"
 
@@ -45,6 +48,19 @@ TEST(QtDialogs, ADismissedQuestionCountsAsNo) {
 
 // The boxes are the editor's: its caption, its own sign for the kind (the platform's stock
 // pictures are on neither the box nor its buttons), and the kind said to a screen reader.
+// A dialog belongs to the window in front, or, with none in front (Wayland brings a window
+// forward only when the user does), to the layout's window on screen.
+TEST(QtDialogs, ADialogBelongsToAWindowEvenWithNoneInFront) {
+    TestEditor t([](TestEditor& e) { e.layout = Layout::Studio; });
+    t.editor->Show();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(DialogParent(), t.editor->formStudio.get());
+    QWidget& guide = *t.editor->formGuide;
+    guide.show();
+    QApplication::setActiveWindow(&guide);
+    EXPECT_EQ(DialogParent(), &guide);
+}
+
 TEST(QtDialogs, EachKindOfBoxShowsItsSignAndTheEditorsCaption) {
     const std::vector<std::pair<BoxKind, const char*>> kinds = {
         {BoxKind::Information, "Information"},

@@ -197,16 +197,32 @@ std::unique_ptr<QMessageBox> EditorMessageBox(const std::string& text, BoxKind k
     return box;
 }
 
+QWidget* DialogParent() {
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr) {
+        return active;
+    }
+    // The editor is not in front (under Wayland a window comes to the front only when the user
+    // brings it): a dialog still belongs to the layout's window on screen, not to no window.
+    for (const char* name : {"formStudio", "formMain"}) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == name && window->isVisible()) {
+                return window;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void QtDialogs::ShowMessage(const std::string& text, MessageKind kind) {
     const BoxKind box = kind == MessageKind::Error     ? BoxKind::Error
                         : kind == MessageKind::Warning ? BoxKind::Warning
                                                        : BoxKind::Information;
-    EditorMessageBox(text, box, QApplication::activeWindow())->exec();
+    EditorMessageBox(text, box, DialogParent())->exec();
 }
 
 bool QtDialogs::Confirm(const Question& question) {
     const std::unique_ptr<QMessageBox> box =
-        EditorMessageBox(question.text, BoxKind::Question, QApplication::activeWindow());
+        EditorMessageBox(question.text, BoxKind::Question, DialogParent());
     box->exec();
     return box->clickedButton() == box->button(QMessageBox::Yes);
 }
@@ -218,24 +234,24 @@ int QtDialogs::ChooseItem(const std::string& question, const std::vector<std::st
     }
     bool chosen = false;
     const QString item =
-        QInputDialog::getItem(QApplication::activeWindow(), "Corvid Editor",
-                              QString::fromStdString(question), entries, 0, false, &chosen);
+        QInputDialog::getItem(DialogParent(), "Corvid Editor", QString::fromStdString(question),
+                              entries, 0, false, &chosen);
     return chosen ? static_cast<int>(entries.indexOf(item)) : -1;
 }
 
 std::optional<std::string> QtDialogs::AskText(const std::string& question,
                                               const std::string& initial) {
     bool given = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), kCaption,
-                                               QString::fromStdString(question), QLineEdit::Normal,
-                                               QString::fromStdString(initial), &given);
+    const QString text =
+        QInputDialog::getText(DialogParent(), kCaption, QString::fromStdString(question),
+                              QLineEdit::Normal, QString::fromStdString(initial), &given);
     return given ? std::optional(text.trimmed().toStdString()) : std::nullopt;
 }
 
 std::filesystem::path QtDialogs::ChooseFolder(const FileDialogRequest& request) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        QApplication::activeWindow(), QString::fromStdString(request.title),
-        QString::fromStdU16String(request.folder.u16string()));
+    const QString folder =
+        QFileDialog::getExistingDirectory(DialogParent(), QString::fromStdString(request.title),
+                                          QString::fromStdU16String(request.folder.u16string()));
     return folder.isEmpty() ? std::filesystem::path()
                             : std::filesystem::path(folder.toStdU16String());
 }
@@ -244,7 +260,7 @@ namespace {
 
 std::filesystem::path RunFileDialog(const FileDialogRequest& request,
                                     QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title),
+    QFileDialog dialog(DialogParent(), QString::fromStdString(request.title),
                        QString::fromStdU16String(request.folder.u16string()),
                        QString::fromStdString(request.filter));
     dialog.setAcceptMode(mode);

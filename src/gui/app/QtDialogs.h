@@ -36,6 +36,9 @@ QPixmap KindIcon(BoxKind kind, const QPalette& palette, int side, qreal pixelRat
 QString ShortPaths(const QString& text, const QString& home);
 
 // Message boxes and questions as modal Qt dialogs.
+// The window a dialog belongs to: the active one, else the layout's window that is shown.
+QWidget* DialogParent();
+
 class QtDialogs : public Dialogs {
 public:
     void ShowMessage(const std::string& text, MessageKind kind) override;
