@@ -49,9 +49,19 @@ std::unique_ptr<corvid::FtdiDriver> MakeDriver(corvid::Clock& clock, bool emulat
     return std::make_unique<corvid::SerialPortDriver>(clock, std::move(extraPorts));
 }
 
-} // namespace
+// What the command line asks for.
+struct CommandLine {
+    bool emulator = false;
+    bool inBootloader = false;
+    QStringList ports;
+    std::optional<corvid::Layout> layout;
+    // A preset file to offer, as given.
+    std::optional<QString> preset;
+};
 
-int main(int argc, char* argv[]) {
+// Reads and checks the command line; an exit status when the program ends here (help, the
+// version, a wrong command line, a port it cannot use, no display).
+std::optional<int> ReadCommandLine(int argc, char* argv[], CommandLine& line) {
     // The command line is read before the window toolkit starts, so --help and --version work
     // without a display.
     QCommandLineParser parser;
@@ -136,14 +146,30 @@ int main(int argc, char* argv[]) {
     }
 #endif
 
+    line.emulator = parser.isSet(emulator);
+    line.inBootloader = inBootloader;
+    line.ports = parser.values(port);
+    line.layout = parser.isSet(layout) ? corvid::ParseLayoutName(parser.value(layout).toStdString())
+                                       : std::nullopt;
+    line.preset = preset;
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    CommandLine line;
+    if (const std::optional<int> ended = ReadCommandLine(argc, argv, line)) {
+        return *ended;
+    }
     QApplication app(argc, argv);
     // One editor at a time over one data folder: a later start hands its preset to the first.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     corvid::OneInstance instance(documents);
     const std::optional<std::filesystem::path> file =
-        preset ? std::optional(
-                     std::filesystem::path(QFileInfo(*preset).absoluteFilePath().toStdU16String()))
-               : std::nullopt;
+        line.preset ? std::optional(std::filesystem::path(
+                          QFileInfo(*line.preset).absoluteFilePath().toStdU16String()))
+                    : std::nullopt;
     if (instance.HandOver({file})) {
         return 0;
     }
@@ -152,7 +178,7 @@ int main(int argc, char* argv[]) {
     corvid::RealClock clock;
     corvid::QtDialogs dialogs;
     const std::unique_ptr<corvid::FtdiDriver> driver =
-        MakeDriver(clock, parser.isSet(emulator), inBootloader, parser.values(port));
+        MakeDriver(clock, line.emulator, line.inBootloader, line.ports);
 
     const auto openUrl = [](const std::string& address) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
@@ -166,12 +192,9 @@ int main(int argc, char* argv[]) {
          .checkVersion = true,
          .openUrl = openUrl,
          .watchDevices = true,
-         .namedPort = parser.values(port).isEmpty() ? std::string()
-                                                    : parser.values(port).front().toStdString(),
-         .emulated = parser.isSet(emulator),
-         .layout = parser.isSet(layout)
-                       ? corvid::ParseLayoutName(parser.value(layout).toStdString())
-                       : std::nullopt});
+         .namedPort = line.ports.isEmpty() ? std::string() : line.ports.front().toStdString(),
+         .emulated = line.emulator,
+         .layout = line.layout});
     editor.Show();
     // Without its socket the editor still runs; a later start then opens a second one.
     instance.Listen(
