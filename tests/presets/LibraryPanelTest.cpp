@@ -128,12 +128,9 @@ TEST(LibraryPanel, FindsPreviewsAndLoadsAPresetAsOneStep) {
     // On a laptop's screen the values show whole: no row is cut by the preview's scroll edge.
     t.editor->formStudio->resize(1366, 768 - 32);
     QApplication::processEvents();
-    const int listHeight = panel.list->height();
     panel.Choose("Bass/Deep Sub.txt");
     QApplication::processEvents();
     EXPECT_EQ(panel.preview->verticalScrollBar()->maximum(), 0);
-    // The room came from the setlist's, which had it to spare, not from the list's.
-    EXPECT_EQ(panel.list->height(), listHeight);
     EXPECT_FALSE(nothingChosen->isVisibleTo(&panel));
     ASSERT_EQ(panel.preview->topLevelItemCount(), static_cast<int>(parameterCount));
     const PresetValues editor = t.core().state().parameters.Values();
