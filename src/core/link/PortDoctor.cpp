@@ -7,7 +7,9 @@
 #include <sstream>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "link/Registry.h"
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -91,6 +93,12 @@ std::string doctor::InstallRuleCommand() {
            " >/dev/null && sudo udevadm control --reload && sudo udevadm trigger "
            "--attr-match=idVendor=" +
            kVendorId;
+}
+
+std::string doctor::SlowLatency(int ms) {
+    return std::to_string(ms) +
+           " ms: every bootloader acknowledgement waits up to that long, so the compatible upgrade "
+           "and an EEPROM read take longer";
 }
 
 namespace {
@@ -286,11 +294,7 @@ DoctorCheck LatencyCheck(const SystemView& system, const std::string& port) {
     if (ms <= 1) {
         return {"Latency timer", DoctorCheck::Status::Pass, std::to_string(ms) + " ms"};
     }
-    return {"Latency timer", DoctorCheck::Status::Warn,
-            std::to_string(ms) +
-                " ms: every bootloader acknowledgement waits up to that long, so the compatible "
-                "upgrade and an EEPROM read take longer",
-            fix};
+    return {"Latency timer", DoctorCheck::Status::Warn, doctor::SlowLatency(ms), fix};
 }
 
 } // namespace
@@ -420,6 +424,14 @@ int SystemView::ProcessId() const {
 #endif
 }
 
+std::vector<std::string> SystemView::RegistryKeys(const std::string& /*key*/) const {
+    return {};
+}
+
+std::map<std::string, std::string> SystemView::RegistryValues(const std::string& /*key*/) const {
+    return {};
+}
+
 namespace {
 // The real machine: the kernel decides who may open a port (ACLs from the udev rule included).
 class ThisSystem : public SystemView {
@@ -432,6 +444,17 @@ public:
         return SystemView::MayOpen(path, node);
 #endif
     }
+#ifdef _WIN32
+    bool HasRegistry() const override {
+        return true;
+    }
+    std::vector<std::string> RegistryKeys(const std::string& key) const override {
+        return ReadRegistryKeys(key);
+    }
+    std::map<std::string, std::string> RegistryValues(const std::string& key) const override {
+        return ReadRegistryValues(key);
+    }
+#endif
 };
 } // namespace
 
@@ -451,6 +474,10 @@ bool IsSerialPort(const SystemView& system, const std::string& port) {
 }
 
 std::optional<DoctorCheck> RefusedPort(const SystemView& system, const std::string& port) {
+    // A COM port has no node to look at: opening it says whether it is there.
+    if (system.HasRegistry()) {
+        return std::nullopt;
+    }
     DoctorCheck check = PortCheck(system, port);
     if (check.status != DoctorCheck::Status::Fail) {
         return std::nullopt;
@@ -483,6 +510,9 @@ std::vector<Bridge> ListBridges(const SystemView& system) {
 
 std::vector<DoctorCheck> CheckSystem(const SystemView& system, const std::string& port,
                                      std::string& lineNotTried) {
+    if (system.HasRegistry()) {
+        return CheckWindowsSystem(system, port, lineNotTried);
+    }
     const std::vector<Bridge> bridges = ListBridges(system);
     std::vector<DoctorCheck> checks{BridgeCheck(bridges, port)};
     std::string portInUse = port;

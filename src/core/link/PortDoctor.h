@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,6 +65,11 @@ public:
     virtual std::uint32_t UserId() const;
     virtual std::vector<std::uint32_t> GroupIds() const;
     virtual int ProcessId() const;
+    // The Windows registry, keys named from their hive ("HKEY_LOCAL_MACHINE\SYSTEM\…"): whether
+    // the machine has one, a key's subkeys, and its values as text (a number in decimal).
+    virtual bool HasRegistry() const { return false; }
+    virtual std::vector<std::string> RegistryKeys(const std::string& key) const;
+    virtual std::map<std::string, std::string> RegistryValues(const std::string& key) const;
 
 protected:
     std::filesystem::path Under(const std::string& path) const;
@@ -87,6 +93,8 @@ inline constexpr std::array<const char*, 3> kRuleLines = {
 // One line a shell takes as pasted, wherever the editor came from: writes the rule where udev
 // reads the administrator's rules and applies it to the bridge plugged in.
 std::string InstallRuleCommand();
+// Why a latency timer above 1 ms is worth mending.
+std::string SlowLatency(int ms);
 } // namespace doctor
 
 // A USB serial bridge as the kernel lists it.
@@ -115,10 +123,14 @@ std::optional<DoctorCheck> RefusedPort(const SystemView& system, const std::stri
 std::vector<Bridge> ListBridges(const SystemView& system);
 
 // The checks that need no pedal: the bridges, the port node and who may open it, the udev rule,
-// other programs holding the port, ModemManager, brltty and the latency timer. `port` is the one
+// other programs holding the port, ModemManager, brltty and the latency timer; on Windows the FTDI
+// driver, the pedal's COM port and its latency timer, read from the registry. `port` is the one
 // named by the user; empty: the pedal's bridge. `lineNotTried` says why a Request over the port
 // would be pointless (no port, or one that cannot be used); empty when it can be tried.
 std::vector<DoctorCheck> CheckSystem(const SystemView& system, const std::string& port,
                                      std::string& lineNotTried);
+// The checks on Windows (CheckSystem's, for a machine with a registry).
+std::vector<DoctorCheck> CheckWindowsSystem(const SystemView& system, const std::string& port,
+                                            std::string& lineNotTried);
 
 } // namespace corvid

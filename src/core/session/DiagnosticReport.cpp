@@ -69,12 +69,10 @@ ReportFacts Gather(const SessionModules& s) {
         facts.settingsFiles.emplace_back(path.string(), SettingsFile(path));
     }
     facts.doctor = s.lastDoctor;
-#ifndef _WIN32
     if (facts.doctor.empty()) {
         std::string lineNotTried;
         facts.doctor = CheckSystem(SystemView::ThisMachine(), "", lineNotTried);
     }
-#endif
     return facts;
 }
 
