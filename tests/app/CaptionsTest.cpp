@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -292,8 +293,9 @@ bool InsideTool(const QWidget* widget, const QWidget& studio) {
     return false;
 }
 
-// From 1024 x 640 (and at twice the scale on a 1920 x 1080 screen, 960 x 540) the Studio window
-// keeps the size given, nothing scrolls sideways and no caption is cut, in any tab, in any look.
+// From 1024 x 640 (and at twice the scale on a 1920 x 1080 screen, 960 x 540, with the library
+// beside the sound and folded away, compact) the Studio window keeps the size given, nothing
+// scrolls sideways and no caption is cut, in any tab, in any look.
 TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
     TestEditor t([](TestEditor& e) { e.layout = Layout::Studio; });
     t.editor->Show();
@@ -301,14 +303,17 @@ TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
     std::vector<std::string> problems;
     for (int look = 0; look < Look::styleCount; ++look) {
         t.core().preferences().ApplyLook(look);
-        for (const QSize size : {QSize(1024, 640), QSize(960, 540), QSize(1920, 1080)}) {
+        for (const auto& [size, library] :
+             {std::pair(QSize(1024, 640), true), std::pair(QSize(960, 540), true),
+              std::pair(QSize(960, 540), false), std::pair(QSize(1920, 1080), true)}) {
+            studio.libraryDock->setVisible(library);
             studio.resize(size);
             for (int tab = 0; tab < studio.tabs->count(); ++tab) {
                 studio.tabs->setCurrentIndex(tab);
                 QApplication::processEvents();
-                const std::string where = "look " + std::to_string(look) + ", " +
-                                          std::to_string(size.width()) + " wide, tab " +
-                                          std::to_string(tab) + ": ";
+                const std::string where =
+                    "look " + std::to_string(look) + ", " + std::to_string(size.width()) + " wide" +
+                    (library ? "" : ", no library") + ", tab " + std::to_string(tab) + ": ";
                 if (studio.size() != size) {
                     problems.push_back(where + "the window would not take the size");
                 }

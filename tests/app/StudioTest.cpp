@@ -369,6 +369,50 @@ TEST(Studio, TheWholeSoundFitsALaptopScreenInEveryLook) {
     }
 }
 
+// A 1920 x 1080 screen at twice the scale is 960 x 540: with the library folded away, as it
+// starts on so short a screen, the window turns compact (small dials, their read-outs beside
+// them, three rows) and the whole sound fits in every look; a taller window is roomy again.
+TEST(Studio, TheWholeSoundFitsAShortScreenCompact) {
+    TestEditor t(Configure);
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    studio.tabs->setCurrentIndex(StudioWindow::kSound);
+    studio.libraryDock->hide();
+    const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(StudioWindow::kSound));
+    const RotaryDial* dry = studio.panel->dials[slot::Dry];
+    const auto section = [&studio](const char* name) {
+        return studio.panel->findChild<QWidget*>(name);
+    };
+    for (int look = 0; look < Look::styleCount; ++look) {
+        t.core().preferences().ApplyLook(look);
+        studio.resize(960, 540 - 32);
+        QApplication::processEvents();
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "look " << look;
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "look " << look;
+        EXPECT_EQ(section("sectionVoices")->y(), section("sectionTone")->y()) << "look " << look;
+        EXPECT_EQ(section("sectionHarmonic")->y(), section("sectionTracking")->y())
+            << "look " << look;
+        EXPECT_LT(dry->height(), 40) << "look " << look;
+    }
+    // A short laptop window keeps the library beside a compact sound, the pedal's verbs on the
+    // preset's row.
+    studio.libraryDock->show();
+    studio.resize(1366, 640);
+    QApplication::processEvents();
+    EXPECT_TRUE(studio.panel->Compact());
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_LT(std::abs(studio.requestButton->geometry().center().y() -
+                       studio.presetBar->geometry().center().y()),
+              studio.requestButton->height() / 2);
+    studio.resize(1366, 768 - 32);
+    QApplication::processEvents();
+    EXPECT_FALSE(studio.panel->Compact());
+    EXPECT_GT(studio.requestButton->y(), studio.presetBar->geometry().bottom());
+    EXPECT_EQ(dry->height(), 48);
+    EXPECT_EQ(section("sectionVoices")->y(), section("sectionTone")->y());
+    EXPECT_GT(section("sectionHarmonic")->y(), section("sectionVoices")->y());
+}
+
 // The fixed parameters are indicators: no keys, no mouse, a read-out that cannot be typed into,
 // and the reason said once in their section and to a screen reader.
 TEST(Studio, FixedParametersAreIndicatorsThatSayWhy) {

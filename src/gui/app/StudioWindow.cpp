@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -81,6 +83,8 @@ StudioWindow::StudioWindow() {
     }
     column->addWidget(tabs, 1);
     setCentralWidget(central);
+    // The panel and the pedal bar follow the room beside the docks.
+    central->installEventFilter(this);
 
     libraryDock = new QDockWidget("Presets");
     libraryDock->setObjectName("libraryDock");
@@ -104,6 +108,10 @@ StudioWindow::StudioWindow() {
     viewMenu = new QMenu("&View", this);
     viewMenu->setObjectName("menuView");
     viewMenu->addAction(consoleAction);
+    libraryAction = libraryDock->toggleViewAction();
+    libraryAction->setObjectName("menuPresets");
+    libraryAction->setText("&Presets");
+    viewMenu->addAction(libraryAction);
 
     lastMessage = new QLabel;
     lastMessage->setObjectName("lastMessage");
@@ -134,9 +142,13 @@ QWidget* StudioWindow::BuildPedalBar() {
     rows->setContentsMargins(2 * kGrid, kGrid, 2 * kGrid, kGrid);
     rows->setSpacing(kGrid);
 
-    auto* facts = new QHBoxLayout;
-    // One grid step apart: at twice the scale on a 1920-pixel screen the facts need every pixel.
-    facts->setSpacing(kGrid);
+    for (QHBoxLayout*& row : pedalRows_) {
+        row = new QHBoxLayout;
+        // One grid step apart: at twice the scale on a 1920-pixel screen the facts need every
+        // pixel.
+        row->setSpacing(kGrid);
+        rows->addLayout(row);
+    }
     stateDot = new QLabel("\u25CF");
     stateDot->setObjectName("stateDot");
     stateText = new QLabel;
@@ -152,33 +164,19 @@ QWidget* StudioWindow::BuildPedalBar() {
     firmwareVersion->setObjectName("firmwareVersion");
     for (QLabel* label : {stateDot, stateText, pedalName, serialNumber, firmwareVersion}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        facts->addWidget(label);
     }
-    facts->addStretch();
     connectButton = Button("connectButton", "Co&nnect", "Opens or closes the pedal's port");
-    facts->addWidget(connectButton);
-    rows->addLayout(facts);
 
     // The preset the values came from, then the algorithm the pedal runs.
-    auto* preset = new QHBoxLayout;
-    preset->setSpacing(kGrid);
     presetBar = new PresetBar;
-    preset->addWidget(presetBar);
-    preset->addStretch();
-    auto* algorithmCaption = new QLabel("Algorit&hm");
+    algorithmCaption_ = new QLabel("Algorit&hm");
     algorithmList = new QComboBox;
     algorithmList->setObjectName("algorithmList");
     algorithmList->setAccessibleName("Algorithm");
-    algorithmCaption->setBuddy(algorithmList);
+    algorithmCaption_->setBuddy(algorithmList);
     uploadButton = Button("uploadButton", "U&pload", "Uploads the chosen algorithm to the pedal");
-    preset->addWidget(algorithmCaption);
-    preset->addWidget(algorithmList);
-    preset->addWidget(uploadButton);
-    rows->addLayout(preset);
 
     // What goes to and comes from the pedal, apart from the preset's file.
-    auto* commands = new QHBoxLayout;
-    commands->setSpacing(kGrid);
     requestButton = Button("requestButton", "&Read from pedal",
                            "Reads the pedal's values, assignments and tuning");
     storeButton = Button("storeButton", "St&ore in pedal",
@@ -188,16 +186,72 @@ QWidget* StudioWindow::BuildPedalBar() {
     footswitchButton = Button("footswitchButton", "Set foots&witch mode",
                               "Sends the short and long press choices");
     tuningButton = Button("tuningButton", "Set tunin&g", "Sends the chosen tuning");
-    commands->addWidget(new QLabel("Pedal:"));
-    const std::vector<QPushButton*> row = {requestButton, storeButton, assignButton,
-                                           footswitchButton, tuningButton};
-    for (QPushButton* button : row) {
-        commands->addWidget(button);
-    }
-    type::OneWidth(row, type::WhenTight::GiveWay);
-    commands->addStretch();
-    rows->addLayout(commands);
+    pedalCaption_ = new QLabel("Pedal:");
+    const std::vector<QPushButton*> verbs = PedalVerbs();
+    type::OneWidth(verbs, type::WhenTight::GiveWay);
+    ArrangePedalBar(false);
     return bar;
+}
+
+std::vector<QPushButton*> StudioWindow::PedalVerbs() const {
+    return {requestButton, storeButton, assignButton, footswitchButton, tuningButton};
+}
+
+void StudioWindow::ArrangePedalBar(bool twoRows) {
+    for (QHBoxLayout* row : pedalRows_) {
+        while (QLayoutItem* item = row->takeAt(0)) {
+            delete item;
+        }
+    }
+    auto& [facts, preset, commands] = pedalRows_;
+    for (QWidget* fact : {stateDot, stateText, pedalName, serialNumber, firmwareVersion}) {
+        facts->addWidget(fact);
+    }
+    facts->addStretch();
+    // Two rows on a short window: the algorithm joins the facts, the pedal's verbs the preset.
+    QHBoxLayout* algorithm = twoRows ? facts : preset;
+    preset->addWidget(presetBar);
+    preset->addStretch();
+    algorithm->addWidget(algorithmCaption_);
+    algorithm->addWidget(algorithmList);
+    algorithm->addWidget(uploadButton);
+    facts->addWidget(connectButton);
+    pedalCaption_->setVisible(!twoRows);
+    if (!twoRows) {
+        commands->addWidget(pedalCaption_);
+    }
+    for (QPushButton* button : PedalVerbs()) {
+        (twoRows ? preset : commands)->addWidget(button);
+    }
+    if (!twoRows) {
+        commands->addStretch();
+    }
+    pedalBarRows_ = twoRows ? 2 : 3;
+}
+
+void StudioWindow::FitToRoom(int width) {
+    // Compact on a short window with the room beside the docks for the compact rows; with the
+    // library unfolded there, roomy and scrolled.
+    panel->SetCompact(height() < kRoomyHeight && width >= kCompactWidth);
+    // The verbs join the preset's row on a compact window, where the row still fits.
+    int twoRowWidth = 6 * kGrid + presetBar->sizeHint().width();
+    for (QPushButton* button : PedalVerbs()) {
+        twoRowWidth += button->minimumSizeHint().width() + kGrid;
+    }
+    const bool twoRows = panel->Compact() && width >= twoRowWidth;
+    if (twoRows != (pedalBarRows_ == 2)) {
+        ArrangePedalBar(twoRows);
+    }
+}
+
+void StudioWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // On a short screen (a 1920 x 1080 one at twice the scale) the library starts folded away,
+    // so the whole sound fits beside nothing; View -> Presets unfolds it.
+    if (!shownOnce_ && screen()->availableGeometry().height() < kRoomyHeight) {
+        libraryDock->hide();
+    }
+    shownOnce_ = true;
 }
 
 void StudioWindow::Twin(QPushButton* mine, QPushButton* classic) {
@@ -447,6 +501,9 @@ void StudioWindow::ShowReadProgress(std::size_t received, std::size_t expected) 
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        FitToRoom(static_cast<QResizeEvent*>(event)->size().width());
+    }
     if (event->type() == QEvent::EnabledChange) {
         for (const auto& [mine, classic] : twins_) {
             if (watched == classic) {

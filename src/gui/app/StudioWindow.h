@@ -13,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QDockWidget;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -40,6 +41,12 @@ public:
     // needs scrolling sideways.
     static constexpr int kMinimumWidth = 800;
     static constexpr int kMinimumHeight = 480;
+    // Below this height (a 1366 x 768 screen's window is taller) the window is compact where
+    // the docks leave it the width: small dials with their read-outs beside them, the pedal bar
+    // in two rows where they fit.
+    static constexpr int kRoomyHeight = 720;
+    // The width beside the docks the compact rows take.
+    static constexpr int kCompactWidth = 920;
 
     StudioWindow();
     ~StudioWindow() override;
@@ -117,18 +124,26 @@ public:
     QTabWidget* tabs;
     QDockWidget* libraryDock;
     QDockWidget* consoleDock;
-    // View: the console, Ctrl+Shift+P.
+    // View: the console, Ctrl+Shift+P, and the library's dock.
     QMenu* viewMenu;
     QAction* consoleAction;
+    QAction* libraryAction;
     QLabel* lastMessage;
     QProgressBar* progress;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* BuildPedalBar();
+    std::vector<QPushButton*> PedalVerbs() const;
+    // The facts, the preset and the pedal's verbs in three rows, or in two.
+    void ArrangePedalBar(bool twoRows);
+    // Compact or roomy, and the pedal bar in two rows or three, for the window's height and the
+    // central area's width.
+    void FitToRoom(int width);
     void ShowProgress(int position, int maximum);
 
     Session* session_ = nullptr;
@@ -138,6 +153,11 @@ private:
     std::vector<std::pair<QPushButton*, QPushButton*>> twins_;
     QAction* connect_ = nullptr;
     QAction* disconnect_ = nullptr;
+    std::array<QHBoxLayout*, 3> pedalRows_{};
+    QLabel* algorithmCaption_ = nullptr;
+    QLabel* pedalCaption_ = nullptr;
+    int pedalBarRows_ = 3;
+    bool shownOnce_ = false;
 };
 
 } // namespace corvid

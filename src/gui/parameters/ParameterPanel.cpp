@@ -28,43 +28,6 @@ namespace corvid {
 
 namespace {
 
-constexpr int kGrid = 8;
-constexpr int kDialSize = 48;
-constexpr int kCellWidth = 104;
-
-// A headed section holding cells side by side; a section of fixed parameters says once why
-// they cannot be turned here.
-QGroupBox* Section(const char* name, const char* title, const char* description,
-                   std::initializer_list<QWidget*> cells, bool fixed) {
-    auto* box = new QGroupBox(title);
-    box->setObjectName(name);
-    box->setAccessibleName(title);
-    // The panel says once, above the sections, which controls are set on the pedal; a screen
-    // reader hears it with each section it concerns.
-    box->setAccessibleDescription(fixed ? QString("%1. %2").arg(description, kFixedControlNote)
-                                        : QString(description));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
-    row->setSpacing(2 * kGrid);
-    for (QWidget* cell : cells) {
-        row->addWidget(cell, 0, Qt::AlignTop);
-    }
-    row->addStretch();
-    return box;
-}
-
-// Sections side by side in one cell of the panel's grid.
-QWidget* SideBySide(std::initializer_list<QWidget*> sections) {
-    auto* pair = new QWidget;
-    auto* row = new QHBoxLayout(pair);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2 * kGrid);
-    for (QWidget* section : sections) {
-        row->addWidget(section);
-    }
-    return pair;
-}
-
 bool Fixed(std::size_t slot) {
     return !parameterTable.at(slot).assignable;
 }
@@ -98,86 +61,30 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
                                {DialCell(slot::InputLevel)}, false);
 
     auto* tuningCell = new QWidget;
-    auto* tuningColumn = new QVBoxLayout(tuningCell);
-    tuningColumn->setContentsMargins(0, 0, 0, 0);
-    tuningColumn->setSpacing(kGrid);
-    auto* tuningCaption = new QLabel("Tuning");
+    tuningGrid_ = new QGridLayout(tuningCell);
+    tuningGrid_->setContentsMargins(0, 0, 0, 0);
+    tuningGrid_->setSpacing(kGrid);
+    tuningCaption_ = new QLabel("Tuning");
     tuningList = new QComboBox;
     tuningList->setObjectName("tuningList");
     tuningList->setAccessibleName("Tuning");
-    tuningCaption->setBuddy(tuningList);
+    tuningCaption_->setBuddy(tuningList);
     for (const char* name : FXsettings::tuningNames) {
         tuningList->addItem(name);
     }
     noteCutButton = new CommandButton("Note Cu&t\u2026");
     noteCutButton->setObjectName("noteCutButton");
     noteCutButton->setAccessibleDescription("Chooses the notes the pedal cuts");
-    tuningColumn->addWidget(tuningCaption);
-    tuningColumn->addWidget(tuningList);
-    tuningColumn->addWidget(noteCutButton, 0, Qt::AlignLeft);
     QGroupBox* tracking = Section(
         "sectionTracking", "Tracking", "The guitar's tuning and the notes the tracking leaves out",
         {tuningCell, NoteCutCell(slot::DominantNoteCut), NoteCutCell(slot::HighNotesCut)}, false);
 
-    auto* controls = new QGroupBox("Controls and Footswitch");
-    controls->setObjectName("sectionControls");
-    controls->setAccessibleName("Controls and Footswitch");
-    controls->setAccessibleDescription(
-        "What Controls I to IV and the remote footswitch change, and what a short and a long "
-        "press of the footswitch do; Assign and Set Footswitch Mode send them");
-    auto* controlGrid = new QGridLayout(controls);
-    controlGrid->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
-    controlGrid->setHorizontalSpacing(2 * kGrid);
-    controlGrid->setVerticalSpacing(kGrid / 2);
-    for (std::size_t k = 0; k < controlCount; ++k) {
-        auto* caption = new QLabel(controlNames[k]);
-        auto* list = new QComboBox;
-        list->setObjectName(QString("assignList%1").arg(k));
-        list->setAccessibleName(controlNames[k]);
-        caption->setBuddy(list);
-        for (const std::string& entry : AssignmentEntries(k)) {
-            list->addItem(Q(entry));
-        }
-        assignLists[k] = list;
-        const int row = static_cast<int>(k % 3);
-        const int column = static_cast<int>(k / 3) * 2;
-        controlGrid->addWidget(caption, row, column);
-        controlGrid->addWidget(list, row, column + 1);
-    }
-    // Each press on one line: what it does, then its two choices.
-    const auto pressGroup = [this](const char* title, QRadioButton*& bypass,
-                                   QRadioButton*& preset) {
-        auto* box = new QWidget;
-        auto* line = new QHBoxLayout(box);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(2 * kGrid);
-        line->addWidget(new QLabel(title));
-        bypass = new QRadioButton("Bypass");
-        preset = new QRadioButton("Change Preset");
-        bypass->setAccessibleName(QString(title) + " Bypass");
-        preset->setAccessibleName(QString(title) + " Change Preset");
-        line->addWidget(bypass);
-        line->addWidget(preset);
-        line->addStretch();
-        auto* group = new QButtonGroup(this);
-        group->addButton(bypass);
-        group->addButton(preset);
-        return std::pair(box, group);
-    };
-    auto [shortBox, shortGroup] =
-        pressGroup("Footswitch Short Press:", shortPressBypass, shortPressPreset);
-    auto [longBox, longGroup] =
-        pressGroup("Footswitch Long Press:", longPressBypass, longPressPreset);
-    shortPress_ = shortGroup;
-    longPress_ = longGroup;
-    shortPressBypass->setChecked(true);
-    longPressPreset->setChecked(true);
-    controlGrid->addWidget(shortBox, 3, 0, 1, 4);
-    controlGrid->addWidget(longBox, 4, 0, 1, 4);
-    controlGrid->setColumnStretch(4, 1);
+    QGroupBox* controls = BuildControls();
 
-    // In two columns: Voices | Tone, Harmonic | Wave and Input, Tracking | Controls.
-    sections_ = {voices, tone, harmonic, SideBySide({wave, input}), tracking, controls};
+    // Roomy, in two columns: Voices | Tone, Harmonic | Wave and Input, Tracking | Controls.
+    waveAndInput_ = new QHBoxLayout;
+    waveAndInput_->setSpacing(2 * kGrid);
+    sections_ = {voices, tone, harmonic, wave, input, tracking, controls};
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
     column->setSpacing(kGrid);
@@ -190,62 +97,26 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(kGrid);
     column->addLayout(grid_, 1);
+    for (QHBoxLayout*& row : rows_) {
+        row = new QHBoxLayout;
+        row->setSpacing(kGrid);
+    }
     Arrange(1);
-}
-
-void ParameterPanel::Arrange(int columns) {
-    if (columns == columns_) {
-        return;
-    }
-    columns_ = columns;
-    for (QWidget* section : sections_) {
-        grid_->removeWidget(section);
-    }
-    for (std::size_t n = 0; n < sections_.size(); ++n) {
-        const int at = static_cast<int>(n);
-        // The last section alone in its row takes the whole row.
-        const bool last = n + 1 == sections_.size() && at % columns == 0;
-        grid_->addWidget(sections_[n], at / columns, at % columns, 1, last ? columns : 1);
-    }
-    for (int row = 0; row < grid_->rowCount(); ++row) {
-        grid_->setRowStretch(row, 0);
-    }
-    grid_->setRowStretch(grid_->rowCount(), 1);
-}
-
-void ParameterPanel::resizeEvent(QResizeEvent* event) {
-    // Two columns of sections where two fit side by side, one otherwise: nothing is cut off
-    // and nothing scrolls sideways.
-    int widest = 0;
-    for (QWidget* section : sections_) {
-        widest = std::max(widest, section->sizeHint().width());
-    }
-    Arrange(event->size().width() >= 2 * widest + 3 * kGrid ? 2 : 1);
-    QWidget::resizeEvent(event);
 }
 
 QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control, bool withReadout) {
     const ParameterInfo& info = parameterTable.at(slot);
     auto* cell = new QWidget;
-    cell->setFixedWidth(kCellWidth);
-    auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kGrid / 2);
+    // A grid, not widgets within widgets, so the control stays its caption's sibling, which is
+    // how a screen reader finds the caption that names it (a drop-down's own name is its entry).
+    auto* grid = new QGridLayout(cell);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(kGrid / 2);
+    grid->setVerticalSpacing(kGrid / 2);
     control->setObjectName(info.control);
     control->setAccessibleName(info.name);
-    // Every control in a band of a dial's height, so captions and read-outs line up: a layout,
-    // not a widget, so the control stays its caption's sibling, which is how a screen reader
-    // finds the caption that names it (a drop-down's own name is its entry).
-    auto* band = new QHBoxLayout;
-    band->setContentsMargins(0, 0, 0, 0);
-    band->setSpacing(0);
-    band->addSpacerItem(new QSpacerItem(0, kDialSize, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    band->addWidget(control, 1, Qt::AlignCenter);
-    column->addLayout(band);
     auto* caption = new QLabel(info.name);
-    caption->setAlignment(Qt::AlignHCenter);
     caption->setBuddy(control);
-    column->addWidget(caption);
     controls_[slot] = control;
     if (Fixed(slot)) {
         // An indicator: it shows the value read last and takes neither mouse nor keys.
@@ -253,31 +124,34 @@ QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control, bool withReado
         control->setFocusPolicy(Qt::NoFocus);
         control->setAccessibleDescription(kFixedControlNote);
     }
-    if (!withReadout) {
-        column->addStretch();
-        return cell;
+    QLineEdit* readout = nullptr;
+    if (withReadout) {
+        readout = new QLineEdit;
+        readout->setObjectName(QString(info.control) + "Readout");
+        readout->setAlignment(Qt::AlignHCenter);
+        readout->setAccessibleName(QString(info.name) + " value");
+        readout->setProperty("role", "readout");
+        if (Fixed(slot)) {
+            readout->setReadOnly(true);
+            readout->setAccessibleDescription(kFixedControlNote);
+        } else {
+            readout->setAccessibleDescription(Q(TypingHint(slot)));
+            readout->installEventFilter(this);
+            connect(readout, &QLineEdit::returnPressed, this,
+                    [this, slot] { ReadoutEntered(slot); });
+        }
+        readouts[slot] = readout;
     }
-    auto* readout = new QLineEdit;
-    readout->setObjectName(QString(info.control) + "Readout");
-    readout->setAlignment(Qt::AlignHCenter);
-    readout->setAccessibleName(QString(info.name) + " value");
-    readout->setProperty("role", "readout");
-    if (Fixed(slot)) {
-        readout->setReadOnly(true);
-        readout->setAccessibleDescription(kFixedControlNote);
-    } else {
-        readout->setAccessibleDescription(Q(TypingHint(slot)));
-        readout->installEventFilter(this);
-        connect(readout, &QLineEdit::returnPressed, this, [this, slot] { ReadoutEntered(slot); });
-    }
-    column->addWidget(readout);
-    readouts[slot] = readout;
+    const QString widest = info.encoding == Encoding::StepCount
+                               ? QString("step %1 of %1").arg(info.scale)
+                               : QString("100.0%");
+    cells_.push_back({cell, grid, control, caption, readout, widest});
+    PlaceCell(cells_.back());
     return cell;
 }
 
 QWidget* ParameterPanel::DialCell(std::size_t slot) {
     auto* dial = new RotaryDial(parameterTable.at(slot).name);
-    dial->setFixedSize(kDialSize, kDialSize);
     dials[slot] = dial;
     return Cell(slot, dial, true);
 }

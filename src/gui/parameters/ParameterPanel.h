@@ -12,7 +12,10 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QBoxLayout;
 class QGridLayout;
+class QHBoxLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +55,11 @@ public:
     void SetParameterControlsEnabled(bool enabled);
     // Shows the read-out of a slot as the state holds it, dropping what was typed.
     void ShowReadout(std::size_t slot);
+    // Compact: for a short window, small dials with their caption and read-out beside them, the
+    // sections in three rows and the controls in three lines; roomy: large dials, captions
+    // below, one or two columns.
+    void SetCompact(bool compact);
+    bool Compact() const { return compact_; }
 
     // ParameterView: each shows quietly, without running the control's handler.
     void SetFootswitchRadios(bool shortPressBypass, bool longPressBypass) override;
@@ -82,9 +90,27 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // A cell of a section: the control, its caption and, for a dial, its read-out.
+    static constexpr int kGrid = 8;
+    static constexpr int kDialSize = 48;
+    static constexpr int kCompactDialSize = 32;
+    static constexpr int kCellWidth = 104;
+
+    // A cell of a section: the control, its caption and, for a dial, its read-out, in a grid
+    // that places them below or beside the control.
+    struct CellParts {
+        QWidget* cell;
+        QGridLayout* grid;
+        QWidget* control;
+        QLabel* caption;
+        QLineEdit* readout;
+        // The read-out's widest text.
+        QString widest;
+    };
+    QGroupBox* Section(const char* name, const char* title, const char* description,
+                       std::initializer_list<QWidget*> cells, bool fixed);
     QWidget* Cell(std::size_t slot, QWidget* control, bool withReadout);
     QWidget* DialCell(std::size_t slot);
     QWidget* SwitchCell(std::size_t slot);
@@ -93,15 +119,39 @@ private:
     void ReadoutEntered(std::size_t slot);
     void DialTurned(std::size_t slot);
 
-    // The sections in reading order, set in one or two columns as the width allows.
+    QGroupBox* BuildControls();
+    // The sections in reading order, set in one or two columns as the width allows, or in the
+    // compact rows where they fit.
     void Arrange(int columns);
+    // The columns (1 or 2), or the compact rows (3) or one section a row (0), for a width.
+    int ColumnsFor(int width) const;
+    void PlaceCell(const CellParts& parts);
+    // Tab through the sections in the order they read in.
+    void OrderTabs(const std::vector<QWidget*>& sections);
+    // The controls' lists and the presses; the tuning, its caption and Note Cut.
+    void PlaceControls();
 
     // By slot: the dial, switch, box or list that shows it.
     std::array<QWidget*, parameterCount> controls_{};
     const PedalState* state_ = nullptr;
+    std::vector<CellParts> cells_;
+    // Voices, Tone, Harmonic, Wave, Input, Tracking and Controls; Wave and Input share a cell
+    // of the roomy grid.
     std::vector<QWidget*> sections_;
+    // Layouts, not widgets, so a section keeps its parent (and its place in the focus chain)
+    // wherever it is set.
+    QHBoxLayout* waveAndInput_ = nullptr;
     QGridLayout* grid_ = nullptr;
-    int columns_ = 0;
+    // The compact rows.
+    std::array<QHBoxLayout*, 3> rows_{};
+    int columns_ = -1;
+    bool compact_ = false;
+    QGridLayout* controlGrid_ = nullptr;
+    std::array<QLabel*, controlCount> controlCaptions_{};
+    QWidget* shortPressLine_ = nullptr;
+    QWidget* longPressLine_ = nullptr;
+    QGridLayout* tuningGrid_ = nullptr;
+    QLabel* tuningCaption_ = nullptr;
     PanelActions actions_;
     QButtonGroup* shortPress_ = nullptr;
     QButtonGroup* longPress_ = nullptr;
