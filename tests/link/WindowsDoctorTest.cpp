@@ -111,6 +111,17 @@ TEST(WindowsDoctor, TheDriverThePortAndTheLatencyComeFromTheRegistry) {
          "Plug the pedal in with a USB data cable (some cables carry only power), then run the "
          "doctor again",
          false},
+        {"another FTDI device only",
+         [](FakeWindows& w) {
+             w.InstallDriver();
+             w.keys[kSystem + "Services\\FTDIBUS\\Enum"] = {
+                 {"0", "USB\\VID_0403&PID_6001\\A10K3XYZ"}, {"Count", "1"}};
+         },
+         "", "Bridge", Status::Fail,
+         "The FTDI driver runs no bridge of the pedal's (0403:6015): it is not plugged in",
+         "Plug the pedal in with a USB data cable (some cables carry only power), then run the "
+         "doctor again",
+         false},
         {"not plugged in, a port named", [](FakeWindows& w) { w.InstallDriver(); }, "COM7",
          "Bridge", Status::Pass,
          "The FTDI driver runs no bridge of the pedal's; the port named is checked: COM7", "",

@@ -53,11 +53,9 @@ struct WindowsBridge {
 std::vector<WindowsBridge> PresentBridges(const SystemView& system) {
     std::vector<WindowsBridge> bridges;
     const std::string prefix = "USB\\" + UsbDeviceName() + "\\";
+    // Beside "0", "1", … it keeps a count, which names no device.
     for (const auto& [name, instance] : system.RegistryValues(kBusService + "\\Enum")) {
-        const bool numbered =
-            !name.empty() && std::all_of(name.begin(), name.end(),
-                                         [](unsigned char c) { return std::isdigit(c) != 0; });
-        if (!numbered || !StartsWithIgnoringCase(instance, prefix)) {
+        if (!StartsWithIgnoringCase(instance, prefix)) {
             continue;
         }
         WindowsBridge bridge;
