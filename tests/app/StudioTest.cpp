@@ -383,6 +383,30 @@ TEST(Studio, TheWholeSoundFitsAShortScreenCompact) {
     const auto section = [&studio](const char* name) {
         return studio.panel->findChild<QWidget*>(name);
     };
+    // Where Tab first reaches a widget of the section.
+    const auto tabbedAt = [&studio](const QWidget* area) {
+        int at = 0;
+        for (QWidget* w = studio.nextInFocusChain(); w != &studio; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisible() && area->isAncestorOf(w)) {
+                return at;
+            }
+            ++at;
+        }
+        return -1;
+    };
+    // The algorithm's list stays just left of Upload, the pedal's caption with its commands.
+    const QLabel* pedalCaption = nullptr;
+    for (const QLabel* label : studio.findChildren<QLabel*>()) {
+        pedalCaption = label->text() == "Pedal:" ? label : pedalCaption;
+    }
+    const auto barInOrder = [&](bool twoRows) {
+        const QRect list = studio.algorithmList->geometry();
+        const QRect upload = studio.uploadButton->geometry();
+        EXPECT_LE(std::abs(list.center().y() - upload.center().y()), 2);
+        EXPECT_GT(upload.x(), list.right());
+        EXPECT_LT(upload.x() - list.right(), 24);
+        EXPECT_EQ(pedalCaption->isVisible(), !twoRows);
+    };
     for (int look = 0; look < Look::styleCount; ++look) {
         t.core().preferences().ApplyLook(look);
         studio.resize(960, 540 - 32);
@@ -393,6 +417,9 @@ TEST(Studio, TheWholeSoundFitsAShortScreenCompact) {
         EXPECT_EQ(section("sectionHarmonic")->y(), section("sectionTracking")->y())
             << "look " << look;
         EXPECT_LT(dry->height(), 40) << "look " << look;
+        // Tab reads the rows: Tracking ends the second, Input starts the third.
+        EXPECT_LT(tabbedAt(section("sectionTracking")), tabbedAt(section("sectionInput")))
+            << "look " << look;
     }
     // A short laptop window keeps the library beside a compact sound, the pedal's verbs on the
     // preset's row.
@@ -404,9 +431,12 @@ TEST(Studio, TheWholeSoundFitsAShortScreenCompact) {
     EXPECT_LT(std::abs(studio.requestButton->geometry().center().y() -
                        studio.presetBar->geometry().center().y()),
               studio.requestButton->height() / 2);
+    barInOrder(true);
     studio.resize(1366, 768 - 32);
     QApplication::processEvents();
     EXPECT_FALSE(studio.panel->Compact());
+    barInOrder(false);
+    EXPECT_LT(tabbedAt(section("sectionInput")), tabbedAt(section("sectionTracking")));
     EXPECT_GT(studio.requestButton->y(), studio.presetBar->geometry().bottom());
     EXPECT_EQ(dry->height(), 48);
     EXPECT_EQ(section("sectionVoices")->y(), section("sectionTone")->y());
