@@ -32,6 +32,16 @@ void Clear(QLayout& layout) {
 
 } // namespace
 
+ParameterPanel::~ParameterPanel() {
+    // The layouts the present arrangement leaves out belong to nothing else.
+    for (QLayout* spare : {static_cast<QLayout*>(waveAndInput_), static_cast<QLayout*>(rows_[0]),
+                           static_cast<QLayout*>(rows_[1]), static_cast<QLayout*>(rows_[2])}) {
+        if (spare->parent() == nullptr) {
+            delete spare;
+        }
+    }
+}
+
 QGroupBox* ParameterPanel::Section(const char* name, const char* title, const char* description,
                                    std::initializer_list<QWidget*> cells, bool fixed) {
     auto* box = new QGroupBox(title);

@@ -48,6 +48,7 @@ public:
         "last read.";
 
     explicit ParameterPanel(QWidget* parent = nullptr);
+    ~ParameterPanel() override;
 
     // Connects the controls; the read-outs show what `state` holds from now on.
     void FormCreate(const PedalState& state, PanelActions actions);
