@@ -73,6 +73,21 @@ TEST(Guide, EveryWindowOpensTheGuideAtItsSection) {
     EXPECT_GE(pictures, 15);
 }
 
+// A link to one of the guide's headings, as the first steps give, scrolls there.
+TEST(Guide, ALinkToAHeadingScrollsToIt) {
+    TestEditor t;
+    t.editor->Show();
+    GuideWindow& guide = *t.editor->formGuide;
+    guide.ShowSection("First steps");
+    QApplication::processEvents();
+    emit guide.text->anchorClicked(QUrl("#troubleshooting"));
+    QApplication::processEvents();
+    EXPECT_TRUE(InSight(guide, "Troubleshooting"));
+    emit guide.text->anchorClicked(QUrl("#studio-and-classic"));
+    QApplication::processEvents();
+    EXPECT_TRUE(InSight(guide, "Studio and Classic"));
+}
+
 // F1 from any window, Info -> User Guide in the menus.
 TEST(Guide, F1OpensTheGuideFromTheWindowInFront) {
     TestEditor t;

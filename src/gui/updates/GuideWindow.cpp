@@ -73,7 +73,10 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Links inside the guide stay here; the rest go to the user's browser.
     text->setOpenExternalLinks(false);
     connect(text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (url.scheme() == "qrc" || url.isRelative()) {
+        // A link to a heading of the guide ("#troubleshooting") scrolls to it.
+        if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
+            ShowSection(HeadingFor(url.fragment()));
+        } else if (url.scheme() == "qrc" || url.isRelative()) {
             text->setSource(kGuide.resolved(url), QTextDocument::MarkdownResource);
         } else if (openUrl_) {
             openUrl_(url.toString().toStdString());
@@ -157,6 +160,27 @@ void GuideWindow::ScrollToSection() {
         }
     }
     text->scrollToAnchor(section_);
+}
+
+QString GuideWindow::HeadingFor(const QString& fragment) const {
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0) {
+            continue;
+        }
+        // As a heading is linked to on the web: lower case, spaces as hyphens, no punctuation.
+        QString slug;
+        for (const QChar c : block.text().toLower()) {
+            if (c.isLetterOrNumber() || c == '-') {
+                slug += c;
+            } else if (c.isSpace()) {
+                slug += '-';
+            }
+        }
+        if (slug == fragment) {
+            return block.text();
+        }
+    }
+    return {};
 }
 
 QString GuideWindow::SectionFor(const QWidget* widget) {

@@ -32,6 +32,8 @@ protected:
 
 private:
     void ScrollToSection();
+    // The heading a link's fragment names ("troubleshooting"); empty when none does.
+    QString HeadingFor(const QString& fragment) const;
     void FitPictures();
 
     std::function<void(const std::string&)> openUrl_;
