@@ -53,8 +53,10 @@ void WaitUntilSettled(QWidget& window) {
     Settle(Framed() ? 500 : 200);
 }
 
-// The picture of a window, or why it cannot be trusted.
-std::variant<QPixmap, std::string> Picture(QWidget& window) {
+namespace {
+
+// Puts the window on the screen framed, in front of everything and active.
+void BringForward(QWidget& window) {
     WaitUntilSettled(window);
     // A window can stay without a frame in Qt's eyes though the window manager has framed it
     // (a message box, now and then: exposed and active, its frame's extents never read). It is
@@ -85,13 +87,14 @@ std::variant<QPixmap, std::string> Picture(QWidget& window) {
         Settle(20);
     }
     WaitUntilSettled(window);
+}
+
+// One grab of the window with its frame, or why it cannot be trusted.
+std::variant<QPixmap, std::string> GrabOnce(QWidget& window) {
     QPixmap picture;
     QSize expected;
     if (Framed()) {
         const QRect frame = window.frameGeometry();
-        picture =
-            window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        expected = frame.size();
         if (frame == window.geometry()) {
             // What the window was, to tell a window manager's slip from the program's.
             const QWidget* active = QApplication::activeWindow();
@@ -102,7 +105,9 @@ std::variant<QPixmap, std::string> Picture(QWidget& window) {
                    (window.isModal() ? "yes" : "no") + "; active window " +
                    (active != nullptr ? active->objectName().toStdString() : "none") + ")";
         }
-
+        picture =
+            window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        expected = frame.size();
     } else {
         picture = window.grab();
         expected = window.size();
@@ -122,6 +127,35 @@ std::variant<QPixmap, std::string> Picture(QWidget& window) {
         }
     }
     return "blank";
+}
+
+} // namespace
+
+// The picture of a window, or why it cannot be trusted. It is kept when two grabs a moment
+// apart agree: on a busy machine a window's paint or its frame's can come after every event
+// said it was done (a box grabbed blank, a frame in its inactive colours).
+std::variant<QPixmap, std::string> Picture(QWidget& window) {
+    BringForward(window);
+    std::variant<QPixmap, std::string> last = std::string("not taken");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::variant<QPixmap, std::string> grabbed = GrabOnce(window);
+        const auto* now = std::get_if<QPixmap>(&grabbed);
+        const auto* before = std::get_if<QPixmap>(&last);
+        if (now != nullptr && before != nullptr && now->toImage() == before->toImage()) {
+            return grabbed;
+        }
+        last = std::move(grabbed);
+        if (now == nullptr) {
+            // Not yet on the screen as it should be: brought forward again, painted afresh.
+            BringForward(window);
+            window.repaint();
+        }
+        Settle(150);
+    }
+    if (std::holds_alternative<std::string>(last)) {
+        return last;
+    }
+    return std::string("the picture kept changing");
 }
 
 // Two runs' pictures, file by file: 0 differing pixels, or the windows that moved.

@@ -202,8 +202,11 @@ Windows ToolAndInfoWindows(Scene& s) {
              s.question->show();
              return *s.question;
          }},
+        // One box at a time: boxes centre on the same window, and one left open would lie
+        // under (or, if the window manager is slow to restack, over) the next one's picture.
         {"message",
          [&s]() -> QWidget& {
+             s.question.reset();
              s.message = EditorMessageBox(
                  "File saved successfully: " +
                      (s.documents.filePath("KALVO/Corvid MK3/Preset/Bass Octave.txt"))
@@ -214,12 +217,14 @@ Windows ToolAndInfoWindows(Scene& s) {
          }},
         {"warning",
          [&s]() -> QWidget& {
+             s.message.reset();
              s.warning = EditorMessageBox("Select a tuning first", BoxKind::Warning, &s.main);
              s.warning->show();
              return *s.warning;
          }},
         {"error",
          [&s]() -> QWidget& {
+             s.warning.reset();
              s.error = EditorMessageBox(
                  "Error loading file: " +
                      s.documents.filePath("KALVO/Corvid MK3/Preset/Empty.txt").toStdString() +
