@@ -126,7 +126,11 @@ std::variant<QPixmap, std::string> GrabOnce(QWidget& window) {
             }
         }
     }
-    return "blank";
+    const QRect at = Framed() ? window.frameGeometry() : window.geometry();
+    return "blank (every pixel " + QColor(first).name().toStdString() + "; " +
+           std::to_string(at.width()) + " x " + std::to_string(at.height()) + " at " +
+           std::to_string(at.x()) + ", " + std::to_string(at.y()) + "; exposed " +
+           (window.windowHandle()->isExposed() ? "yes" : "no") + ")";
 }
 
 } // namespace
