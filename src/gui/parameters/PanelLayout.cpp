@@ -181,8 +181,7 @@ void ParameterPanel::PlaceCell(const CellParts& parts) {
         grid.addWidget(parts.control, 0, 0, 2, 1, Qt::AlignCenter);
         parts.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid.addWidget(parts.caption, 0, 1);
-        parts.readout->setFixedWidth(parts.readout->fontMetrics().horizontalAdvance(parts.widest) +
-                                     2 * kGrid);
+        FitReadout(parts);
         grid.addWidget(parts.readout, 1, 1);
         return;
     }
@@ -190,6 +189,11 @@ void ParameterPanel::PlaceCell(const CellParts& parts) {
     parts.caption->setAlignment(Qt::AlignHCenter);
     grid.addWidget(parts.caption, 0, 0);
     grid.addWidget(parts.control, 1, 0, Qt::AlignCenter);
+}
+
+void ParameterPanel::FitReadout(const CellParts& parts) {
+    parts.readout->setFixedWidth(parts.readout->fontMetrics().horizontalAdvance(parts.widest) +
+                                 2 * kGrid);
 }
 
 void ParameterPanel::PlaceControls() {
@@ -338,8 +342,7 @@ void ParameterPanel::changeEvent(QEvent* event) {
     if (compact_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
         for (const CellParts& parts : cells_) {
             if (parts.readout != nullptr) {
-                parts.readout->setFixedWidth(
-                    parts.readout->fontMetrics().horizontalAdvance(parts.widest) + 2 * kGrid);
+                FitReadout(parts);
             }
         }
     }

@@ -127,6 +127,8 @@ private:
     // The columns (1 or 2), or the compact rows (3) or one section a row (0), for a width.
     int ColumnsFor(int width) const;
     void PlaceCell(const CellParts& parts);
+    // A compact read-out as wide as its widest value in the present font.
+    void FitReadout(const CellParts& parts);
     // Tab through the sections in the order they read in.
     void OrderTabs(const std::vector<QWidget*>& sections);
     // The controls' lists and the presses; the tuning, its caption and Note Cut.
