@@ -68,7 +68,9 @@ bool Interactive(const QWidget* widget) {
            !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
            qobject_cast<const QScrollBar*>(widget) == nullptr &&
            // A list's column titles belong to the list, which Tab reaches.
-           qobject_cast<const QHeaderView*>(widget) == nullptr;
+           qobject_cast<const QHeaderView*>(widget) == nullptr &&
+           // A dock's close button: the View menu folds and unfolds the dock from the keys.
+           widget->objectName() != "qt_dockwidget_closebutton";
 }
 
 // Every control a user can operate is reached by Tab and says what it is; every window has a

@@ -422,8 +422,9 @@ TEST(Studio, TheWholeSoundFitsAShortScreenCompact) {
             << "look " << look;
     }
     // A short laptop window keeps the library beside a compact sound, the pedal's verbs on the
-    // preset's row.
-    studio.libraryDock->show();
+    // preset's row. View -> Presets unfolds the library.
+    studio.libraryAction->trigger();
+    EXPECT_TRUE(studio.libraryDock->isVisible());
     studio.resize(1366, 640);
     QApplication::processEvents();
     EXPECT_TRUE(studio.panel->Compact());

@@ -223,11 +223,16 @@ TEST(LibraryPanel, AuditionLoadsTheLatestChoiceAndNothingInBetween) {
     EXPECT_TRUE(t.pedal().ReceivedBytes().empty());
 }
 
-// A preset written by another program appears without a click, and goes when deleted.
+// A preset written by another program appears without a click, and goes when deleted. On a
+// short screen (at twice the scale) the library starts folded; it follows once unfolded.
 TEST(LibraryPanel, FollowsTheFolderOnDisk) {
     TestEditor t([](TestEditor& e) { WithPresets(e, {"Bank/One.txt"}); });
     t.editor->Show();
     LibraryPanel& panel = *t.editor->formLibrary;
+    if (!panel.isVisible()) {
+        t.editor->formStudio->libraryAction->trigger();
+    }
+    ASSERT_TRUE(panel.isVisible());
     ASSERT_EQ(panel.list->topLevelItemCount(), 1);
     SavePreset(PresetFolder(t) / "Bank" / "Two.txt", 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel.list->topLevelItemCount() == 2; }, 5000));

@@ -88,8 +88,9 @@ StudioWindow::StudioWindow() {
 
     libraryDock = new QDockWidget("Presets");
     libraryDock->setObjectName("libraryDock");
-    // It moves to either side; floating it would only lose it behind the window.
-    libraryDock->setFeatures(QDockWidget::DockWidgetMovable);
+    // It moves to either side and folds away (View -> Presets brings it back); floating it
+    // would only lose it behind the window. Qt greys the View entry of a dock that cannot close.
+    libraryDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     addDockWidget(Qt::LeftDockWidgetArea, libraryDock);
 
     // The debug console is a developer's tool: below the sound, hidden until View asks for it.
