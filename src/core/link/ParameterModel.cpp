@@ -79,14 +79,14 @@ const assignable_parameter* ParameterSet::Assignable(std::size_t slot) const {
 }
 
 std::vector<std::size_t> AssignableSlots(std::size_t control) {
-    std::vector<std::size_t> slots;
+    std::vector<std::size_t> assignable;
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         if (control < controlGroups.size() &&
             parameterTable[slot].group == controlGroups[control]) {
-            slots.push_back(slot);
+            assignable.push_back(slot);
         }
     }
-    return slots;
+    return assignable;
 }
 
 std::optional<std::vector<std::uint8_t>> HexFieldToBytes(const std::string& text) {

@@ -21,7 +21,8 @@ constexpr int kDefaultLatency = 16;
 // The USB device's name as Windows gives it ("VID_0403&PID_6015"); its instances are
 // "USB\<name>\<serial number>".
 std::string UsbDeviceName() {
-    return std::string("VID_") + doctor::kVendorId + "&PID_" + doctor::kProductId;
+    std::string name = "VID_";
+    return name.append(doctor::kVendorId).append("&PID_").append(doctor::kProductId);
 }
 
 // Windows spells instance names in either case.
@@ -67,8 +68,9 @@ std::vector<WindowsBridge> PresentBridges(const SystemView& system) {
         }
         // The port's device is named after the bridge's, its serial number and channel joined.
         const std::string ports = kSystem + "Enum\\FTDIBUS";
-        const std::string stem = std::string("VID_") + doctor::kVendorId + "+PID_" +
-                                 doctor::kProductId + "+" + bridge.serialNumber;
+        std::string stem = "VID_";
+        stem.append(doctor::kVendorId).append("+PID_").append(doctor::kProductId).append("+");
+        stem.append(bridge.serialNumber);
         for (const std::string& key : system.RegistryKeys(ports)) {
             if (StartsWithIgnoringCase(key, stem)) {
                 bridge.portKey = ports + "\\" + key + "\\0000\\Device Parameters";

@@ -16,11 +16,11 @@ std::optional<std::size_t> EntrySlot(std::size_t control, int index) {
     if (control >= controlGroups.size() || index <= 0) {
         return std::nullopt;
     }
-    const std::vector<std::size_t> slots = AssignableSlots(control);
-    if (static_cast<std::size_t>(index) > slots.size()) {
+    const std::vector<std::size_t> assignable = AssignableSlots(control);
+    if (static_cast<std::size_t>(index) > assignable.size()) {
         return std::nullopt;
     }
-    return slots[static_cast<std::size_t>(index) - 1];
+    return assignable[static_cast<std::size_t>(index) - 1];
 }
 
 } // namespace
@@ -327,11 +327,11 @@ void FXsettings::DecodeAssignments(const DeviceInfo& info) {
         if (!info.controlFlags[k]) {
             continue;
         }
-        const std::vector<std::size_t> slots = AssignableSlots(k);
-        for (std::size_t entry = 0; entry < slots.size(); ++entry) {
-            if (info.controlWords[k] == state.parameters.Address(slots[entry])) {
+        const std::vector<std::size_t> assignable = AssignableSlots(k);
+        for (std::size_t entry = 0; entry < assignable.size(); ++entry) {
+            if (info.controlWords[k] == state.parameters.Address(assignable[entry])) {
                 state.assignment[k] = static_cast<int>(entry + 1);
-                state.parameters.Assignable(slots[entry])->is_assigned = true;
+                state.parameters.Assignable(assignable[entry])->is_assigned = true;
             }
         }
     }
