@@ -1,5 +1,6 @@
 #include "CommandKit.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 #include "parameters/FXsettings.h"
 #include "preferences/DataFolder.h"
@@ -202,11 +203,11 @@ std::optional<Outcome> ReadBackup(Context& context, FileArguments& args) {
     const std::optional<std::string> bytes = ReadInput(args.file, 1 << 20, reason);
     std::optional<PedalBackup> backup = bytes ? ParseBackup(*bytes, reason) : std::nullopt;
     if (backup) {
-        reason = FirstOutOfRange(backup->device.values, "parameter");
+        reason = FirstOutOfRange(backup->device.values, Text::N("parameter"));
         backup = reason.empty() ? backup : std::nullopt;
     }
     if (!backup) {
-        return Failed("Error loading file " + args.file + ": " + reason);
+        return Failed(Text::Phrase("Error loading file %1: %2", {args.file, reason}));
     }
     args.backup = std::move(*backup);
     Session& session = context.session();

@@ -28,7 +28,8 @@ TestEditor::TestEditor(const std::function<void(TestEditor&)>& prepare) {
         .openUrl = [this](const std::string& address) { opened.push_back(address); },
         .watchDevices = watchDevices,
         .emulated = true,
-        .layout = layout});
+        .layout = layout,
+        .language = language});
 }
 
 TestEditor::~TestEditor() {

@@ -4,8 +4,8 @@
 #include "app/TformMain.h"
 #include "app/TformPrint.h"
 #include "base/Services.h"
-#include "session/SessionModules.h"
 #include "emulator/EmulatedDriver.h"
+#include "session/SessionModules.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>
@@ -46,6 +46,9 @@ public:
     bool watchDevices = false;
     // The layout shown; the tests of the designed windows take Classic (unset: the one kept).
     std::optional<Layout> layout = Layout::Classic;
+    // The language for the run: English whatever the machine's (unset: the one kept, else the
+    // system's).
+    std::optional<std::string> language = "en";
     // The addresses the editor asked the browser to open.
     std::vector<std::string> opened;
     std::unique_ptr<Editor> editor;

@@ -1,5 +1,6 @@
 #include "link/ParameterModel.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 
 #include <algorithm>
@@ -315,7 +316,8 @@ std::string ParseValueText(std::size_t slot, const std::string& text, std::uint3
     }
     const std::string word = LowerCase(text);
     const std::optional<long> n = WholeNumber(text);
-    const std::string outside = std::string(info.name) + " takes " + RangeText(slot) + ": " + text;
+    const std::string outside = corvid::Text::Phrase(
+        "%1 takes %2: %3", {corvid::Text::tr(info.name).toStdString(), RangeText(slot), text});
     if (text.ends_with('%')) {
         return ParsePercent(slot, text, value) ? std::string() : outside;
     }
@@ -356,35 +358,38 @@ std::string ParseValueText(std::size_t slot, const std::string& text, std::uint3
     return outside;
 }
 
+// Text is named in full in this file: lupdate loses its namespace here otherwise.
 std::string RangeText(std::size_t slot) {
     const ParameterInfo& info = parameterTable.at(slot);
     switch (info.encoding) {
     case Encoding::Level:
-        return "a level from 0 to 1023";
+        return corvid::Text::Phrase("a level from 0 to 1023");
     case Encoding::StepCount:
-        return "a step from 0 to " + std::to_string(info.scale);
+        return corvid::Text::Phrase("a step from 0 to %1", {std::to_string(info.scale)});
     case Encoding::PitchTable:
-        return "a pitch from -12 to +12";
+        return corvid::Text::Phrase("a pitch from -12 to +12");
     case Encoding::WaveSwitch:
     case Encoding::SplitSwitch:
     case Encoding::NoteCutFlag:
         break;
     }
-    return "on or off";
+    return corvid::Text::Phrase("on or off");
 }
 
 std::string OutOfRange(std::size_t slot, std::uint32_t value) {
     if (ValueInRange(slot, value)) {
         return {};
     }
-    return std::string(parameterTable.at(slot).name) + " takes " + RangeText(slot) + ": 0x" +
-           HexField(value, 8);
+    return corvid::Text::Phrase("%1 takes %2: %3",
+                                {corvid::Text::tr(parameterTable.at(slot).name).toStdString(),
+                                 RangeText(slot), "0x" + HexField(value, 8)});
 }
 
-std::string FirstOutOfRange(const PresetValues& values, const std::string& field) {
+std::string FirstOutOfRange(const PresetValues& values, const char* field) {
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         if (std::string why = OutOfRange(slot, values[slot]); !why.empty()) {
-            return field + " " + std::to_string(slot + 1) + ": " + why;
+            return corvid::Text::Phrase("%1 %2: %3", {corvid::Text::tr(field).toStdString(),
+                                                      std::to_string(slot + 1), why});
         }
     }
     return {};

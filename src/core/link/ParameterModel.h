@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -87,32 +89,36 @@ inline constexpr std::size_t Dry = 0, SubMix = 1, Minus1Oct = 2, Minus2Oct = 3, 
 }
 
 inline constexpr std::array<ParameterInfo, parameterCount> parameterTable = {{
-    {"Dry", false, 7, "dialDry", Encoding::Level, levelScale, ControlGroup::None, "Dry: ", true},
-    {"Sub Mix", false, 11, "dialSubMix", Encoding::Level, levelScale, ControlGroup::None,
-     "Sub Mix: ", false},
-    {"-1 Oct", false, 15, "dialMinus1Oct", Encoding::Level, levelScale, ControlGroup::None,
-     "Sub -1: ", true},
-    {"-2 Oct", false, 19, "dialMinus2Oct", Encoding::Level, levelScale, ControlGroup::None,
-     "Sub -2: ", true},
-    {"Wave", false, 23, "swtWave", Encoding::WaveSwitch, 0, ControlGroup::None, "Wave: ", true},
-    {"Low Pass", false, 27, "dialLowPass", Encoding::StepCount, 24, ControlGroup::None,
-     "LPF: ", true},
-    {"High Pass", false, 31, "dialHighPass", Encoding::StepCount, 16, ControlGroup::None,
-     "HPF: ", true},
-    {"1st Harmonic", false, 35, "dial1stHarmonic", Encoding::Level, levelScale, ControlGroup::None,
-     "1st Harmonic: ", true},
-    {"Split", false, 39, "swtSplit", Encoding::SplitSwitch, 0, ControlGroup::None, "Split: ", true},
-    {"Range", false, 0, "dialRange", Encoding::StepCount, 22, ControlGroup::None, "Range: ", true},
-    {"Input Level", true, 55, "dialInputLevel", Encoding::Level, levelScale,
-     ControlGroup::LevelControls, "Input Lvl: ", true},
-    {"1st Harmonic Pitch", true, 59, "cmbVariableWavePitch", Encoding::PitchTable, 0,
-     ControlGroup::LevelControls, "Harmonic pitch: ", true},
-    {"Wave Clip", true, 63, "dialClipWave", Encoding::Level, levelScale,
-     ControlGroup::LevelControls, "Clip: ", true},
-    {"Dominant Note Cut", true, 67, "chkDominantNoteCut", Encoding::NoteCutFlag, 0,
-     ControlGroup::NoteCutControls, "Dominant notes cut: ", true},
-    {"High Notes Cut", true, 71, "chkHighNoteCut", Encoding::NoteCutFlag, 0,
-     ControlGroup::NoteCutControls, "High notes cut: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Dry"), false, 7, "dialDry", Encoding::Level, levelScale,
+     ControlGroup::None, "Dry: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Sub Mix"), false, 11, "dialSubMix", Encoding::Level,
+     levelScale, ControlGroup::None, "Sub Mix: ", false},
+    {QT_TRANSLATE_NOOP("corvid::Text", "-1 Oct"), false, 15, "dialMinus1Oct", Encoding::Level,
+     levelScale, ControlGroup::None, "Sub -1: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "-2 Oct"), false, 19, "dialMinus2Oct", Encoding::Level,
+     levelScale, ControlGroup::None, "Sub -2: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Wave"), false, 23, "swtWave", Encoding::WaveSwitch, 0,
+     ControlGroup::None, "Wave: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Low Pass"), false, 27, "dialLowPass", Encoding::StepCount,
+     24, ControlGroup::None, "LPF: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "High Pass"), false, 31, "dialHighPass", Encoding::StepCount,
+     16, ControlGroup::None, "HPF: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "1st Harmonic"), false, 35, "dial1stHarmonic",
+     Encoding::Level, levelScale, ControlGroup::None, "1st Harmonic: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Split"), false, 39, "swtSplit", Encoding::SplitSwitch, 0,
+     ControlGroup::None, "Split: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Range"), false, 0, "dialRange", Encoding::StepCount, 22,
+     ControlGroup::None, "Range: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Input Level"), true, 55, "dialInputLevel", Encoding::Level,
+     levelScale, ControlGroup::LevelControls, "Input Lvl: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "1st Harmonic Pitch"), true, 59, "cmbVariableWavePitch",
+     Encoding::PitchTable, 0, ControlGroup::LevelControls, "Harmonic pitch: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Wave Clip"), true, 63, "dialClipWave", Encoding::Level,
+     levelScale, ControlGroup::LevelControls, "Clip: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "Dominant Note Cut"), true, 67, "chkDominantNoteCut",
+     Encoding::NoteCutFlag, 0, ControlGroup::NoteCutControls, "Dominant notes cut: ", true},
+    {QT_TRANSLATE_NOOP("corvid::Text", "High Notes Cut"), true, 71, "chkHighNoteCut",
+     Encoding::NoteCutFlag, 0, ControlGroup::NoteCutControls, "High notes cut: ", true},
 }};
 
 // The group of parameters each hardware control's list offers, Control I to IV (the remote
@@ -164,7 +170,7 @@ bool ValueInRange(std::size_t slot, std::uint32_t value);
 std::string OutOfRange(std::size_t slot, std::uint32_t value);
 // The first value of the fifteen outside its range, named by `field` and its number from 1
 // ("line 1: Dry takes ..."); empty when all are in range.
-std::string FirstOutOfRange(const PresetValues& values, const std::string& field);
+std::string FirstOutOfRange(const PresetValues& values, const char* field);
 
 // The order the window shows values in: the pitch list is set after the wave clip dial.
 inline constexpr std::array<std::size_t, parameterCount> showOrder = {

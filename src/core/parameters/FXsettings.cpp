@@ -1,5 +1,6 @@
 #include "parameters/FXsettings.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 #include "link/PedalCommands.h"
 
@@ -66,7 +67,7 @@ bool FXsettings::ApplyEdit(const EditableState& target) {
                           (assignable == nullptr || !assignable->is_assigned);
         if (const std::string outside = OutOfRange(slot, target.values[slot]);
             sent && state.parameters.Value(slot) != target.values[slot] && !outside.empty()) {
-            dialogs_.ShowMessage("Not sent: " + outside, MessageKind::Error);
+            dialogs_.ShowMessage(Text::Phrase("Not sent: %1", {outside}), MessageKind::Error);
             return false;
         }
     }

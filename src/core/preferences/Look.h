@@ -3,6 +3,8 @@
 #include "base/Services.h"
 #include "preferences/DataFolder.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -25,10 +27,14 @@ public:
     inline static const std::string kLookFileName = "style.txt";
     // What each look is, for the menu items' tips.
     static constexpr std::array<const char*, styleCount> lookNames = {
-        "Platform: the system's own look",        "Night: dark grey with teal",
-        "High contrast: black, white and yellow", "Workbench: warm paper and copper",
-        "Stage: deep blue with sharp edges",      "Amplifier: black tolex and brass",
-        "Enclosure: olive steel and orange LEDs",    "Terminal: amber on black",
+        QT_TRANSLATE_NOOP("corvid::Text", "Platform: the system's own look"),
+        QT_TRANSLATE_NOOP("corvid::Text", "Night: dark grey with teal"),
+        QT_TRANSLATE_NOOP("corvid::Text", "High contrast: black, white and yellow"),
+        QT_TRANSLATE_NOOP("corvid::Text", "Workbench: warm paper and copper"),
+        QT_TRANSLATE_NOOP("corvid::Text", "Stage: deep blue with sharp edges"),
+        QT_TRANSLATE_NOOP("corvid::Text", "Amplifier: black tolex and brass"),
+        QT_TRANSLATE_NOOP("corvid::Text", "Enclosure: olive steel and orange LEDs"),
+        QT_TRANSLATE_NOOP("corvid::Text", "Terminal: amber on black"),
     };
 
     Look(DataFolder& dataFolder, Dialogs& dialogs, LookView& view)

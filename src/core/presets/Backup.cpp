@@ -1,5 +1,6 @@
 #include "presets/Backup.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 #include "link/PedalCommands.h"
 #include "link/PedalMessages.h"
@@ -289,9 +290,9 @@ bool PedalBackups::Restore(const std::filesystem::path& file) {
 bool PedalBackups::Restore(const PedalBackup& backup, const std::string& name) {
     differences.clear();
     // Checked before the pedal is even read: nothing of a backup that cannot go back is sent.
-    if (const std::string outside = FirstOutOfRange(backup.device.values, "parameter");
+    if (const std::string outside = FirstOutOfRange(backup.device.values, Text::N("parameter"));
         !outside.empty()) {
-        dialogs_.ShowMessage("Error loading file: " + outside, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error loading file: %1", {outside}), MessageKind::Error);
         return false;
     }
     // Two reads, a write for each value with an address, store, assign, footswitch, tuning.

@@ -1,5 +1,6 @@
 #include "presets/Presets.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 
 #include <QFile>
@@ -156,7 +157,7 @@ std::optional<PresetValues> ReadPresetValues(const fs::path& path, std::string& 
 std::optional<PresetValues> ParseLoadablePreset(const std::string& bytes, std::string& error) {
     std::optional<PresetValues> values = ParsePreset(bytes, error);
     if (values) {
-        error = FirstOutOfRange(*values, "line");
+        error = FirstOutOfRange(*values, Text::N("line"));
     }
     return values && error.empty() ? values : std::nullopt;
 }
@@ -264,8 +265,8 @@ bool Presets::ApplyLoaded(const std::optional<Read>& read) {
 
 std::optional<int> Presets::LoadValues(const PresetValues& values) {
     // Whatever door the values came through, none outside its range reaches the pedal.
-    if (const std::string outside = FirstOutOfRange(values, "line"); !outside.empty()) {
-        dialogs_.ShowMessage("Error loading file: " + outside, MessageKind::Error);
+    if (const std::string outside = FirstOutOfRange(values, Text::N("line")); !outside.empty()) {
+        dialogs_.ShowMessage(Text::Phrase("Error loading file: %1", {outside}), MessageKind::Error);
         return std::nullopt;
     }
     const std::string text = PresetLogText(values);

@@ -1,5 +1,6 @@
 #include "session/PreferenceOperations.h"
 
+#include "preferences/Language.h"
 #include "session/SessionModules.h"
 
 namespace corvid {
@@ -38,6 +39,14 @@ void PreferenceOperations::ChooseLayout(Layout layout) {
     if (!WriteSettingsText(m.dataFolder.DataFolderPath() / kLayoutFileName, LayoutName(layout),
                            error)) {
         m.dialogs.ShowMessage(error, MessageKind::Error);
+    }
+}
+
+void PreferenceOperations::ChooseLanguage(const std::string& choice) {
+    std::string error;
+    // The language stays on for this run even when it cannot be remembered.
+    if (!WriteSettingsText(m_->dataFolder.DataFolderPath() / kLanguageFileName, choice, error)) {
+        m_->dialogs.ShowMessage(error, MessageKind::Error);
     }
 }
 

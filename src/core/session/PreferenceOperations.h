@@ -21,6 +21,9 @@ public:
     void ChooseLook(int look);
     // Settings → Layout: kept in the data folder for the next start.
     void ChooseLayout(Layout layout);
+    // Settings -> Language ("system" or a language's code): kept in the data folder for the
+    // next start.
+    void ChooseLanguage(const std::string& choice);
     // Applies a look for this run only, without keeping it (the screenshots).
     bool ApplyLook(int look);
     // The Info menu's "Show Update Message".

@@ -5,6 +5,7 @@
 #include "app/TformConnectionDoctor.h"
 #include "app/TformMain.h"
 #include "app/TformPrint.h"
+#include "base/Text.h"
 #include "devtools/TformFilterResponse.h"
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
@@ -46,6 +47,8 @@
 namespace corvid {
 
 Editor::Editor(EditorEnvironment environment) {
+    translations.Apply(environment.language.value_or(
+        ReadKeptLanguage(environment.documents / DataFolder::kDataFolderName)));
     formMain = std::make_unique<TformMain>();
     formFirmwareUpgrade = std::make_unique<TformFirmwareUpgrade>();
     formPrint = std::make_unique<TformPrint>();
@@ -259,11 +262,11 @@ void Editor::BuildStudio(const ParameterActions& actions) {
                         classic.menuSettings, classic.menuFirmwareUpgrade, classic.menuInfo}) {
         studio.menuBar()->addMenu(menu);
     }
-    QMenu* layouts = classic.menuSettings->addMenu("La&yout");
+    QMenu* layouts = classic.menuSettings->addMenu(Text::N("La&yout"));
     layouts->setObjectName("menuLayout");
     auto* group = new QActionGroup(layouts);
-    menuLayoutStudio = layouts->addAction("&Studio");
-    menuLayoutClassic = layouts->addAction("&Classic");
+    menuLayoutStudio = layouts->addAction(Text::N("&Studio"));
+    menuLayoutClassic = layouts->addAction(Text::N("&Classic"));
     menuLayoutStudio->setObjectName("menuLayoutStudio");
     menuLayoutClassic->setObjectName("menuLayoutClassic");
     for (QAction* item : {menuLayoutStudio, menuLayoutClassic}) {
@@ -274,6 +277,7 @@ void Editor::BuildStudio(const ParameterActions& actions) {
                      [this] { SwitchLayout(Layout::Studio); });
     QObject::connect(menuLayoutClassic, &QAction::triggered, &studio,
                      [this] { SwitchLayout(Layout::Classic); });
+    BuildLanguageMenu(*classic.menuSettings);
 
     studio.Twin(studio.uploadButton, classic.btnUpload);
     studio.Twin(studio.requestButton, classic.btnRequest);
@@ -460,6 +464,37 @@ void Editor::Show() {
 void Editor::SwitchLayout(Layout layout) {
     session->preferences().ChooseLayout(layout);
     ShowLayout(layout);
+}
+
+void Editor::BuildLanguageMenu(QMenu& settings) {
+    QMenu* languages = settings.addMenu(Text::N("L&anguage"));
+    languages->setObjectName("menuLanguage");
+    auto* group = new QActionGroup(languages);
+    std::vector<std::pair<std::string, const char*>> offers = {
+        {kSystemLanguage, Text::N("System")}};
+    for (const LanguageOffer& offer : kLanguages) {
+        offers.emplace_back(offer.code, offer.name);
+    }
+    const std::string kept = ReadKeptLanguage(session->preferences().DataFolderPath());
+    for (const auto& [choice, name] : offers) {
+        // Each language in its own name, whatever the language shown.
+        QAction* item = languages->addAction(QString::fromUtf8(name));
+        item->setCheckable(true);
+        item->setChecked(choice == kept);
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, languages,
+                         [this, choice] { SwitchLanguage(choice); });
+        languageItems.emplace_back(choice, item);
+    }
+}
+
+void Editor::SwitchLanguage(const std::string& choice) {
+    session->preferences().ChooseLanguage(choice);
+    translations.Apply(choice);
+    // Qt tells the windows of a new translator only from its event loop; said here too, so the
+    // windows change whenever the language does (twice is harmless).
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 void Editor::ShowLayout(Layout layout) {

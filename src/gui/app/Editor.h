@@ -1,8 +1,10 @@
 #pragma once
 
+#include "preferences/Language.h"
 #include "preferences/Layout.h"
 #include "session/Session.h"
 #include "session/ViewTee.h"
+#include "widgets/CaptionTranslator.h"
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace corvid {
@@ -53,6 +56,8 @@ struct EditorEnvironment {
     bool emulated = false;
     // The layout for this run only (corvid-editor --layout); unset: the one kept.
     std::optional<Layout> layout = std::nullopt;
+    // The language for this run only (corvid-editor --lang); unset: the one kept.
+    std::optional<std::string> language = std::nullopt;
 };
 
 // The windows over one session: the seven windows are built in their fixed order, then the
@@ -72,6 +77,8 @@ public:
     void Show();
     // Settings → Layout: hides one layout, shows the other at once and keeps the choice.
     void SwitchLayout(Layout layout);
+    // Settings -> Language: every open window speaks it at once, and it is kept.
+    void SwitchLanguage(const std::string& choice);
     Layout CurrentLayout() const { return layout_; }
     // A later start's request: the shown layout comes to the front and offers the preset file
     // given, if any (nothing is sent unless the user says so).
@@ -79,8 +86,11 @@ public:
     // Shows a tool window beside the window it was opened from, in front.
     static void ShowBeside(QWidget& window, const QWidget& from);
 
-    // Declared first, so destroyed last: the tool windows it holds while Studio is on leave it
-    // as they go.
+    // Before the windows: the language is in place as they are built, and outlives them.
+    Translations translations;
+    CaptionTranslator captions;
+    // Declared first of the windows, so destroyed last: the tool windows it holds while Studio
+    // is on leave it as they go.
     std::unique_ptr<StudioWindow> formStudio;
     std::unique_ptr<TformMain> formMain;
     // Studio's left dock; in Classic a window of its own (File → Preset Library…).
@@ -105,10 +115,13 @@ public:
     QAction* menuExportGigSheet = nullptr;
     QAction* menuLayoutStudio = nullptr;
     QAction* menuLayoutClassic = nullptr;
+    // Settings -> Language: "System" first, then each language in its own name.
+    std::vector<std::pair<std::string, QAction*>> languageItems;
 
 private:
     void MakeToolWindows(const EditorEnvironment& environment);
     void BuildStudio(const ParameterActions& actions);
+    void BuildLanguageMenu(QMenu& settings);
     // File -> Export Gig Sheet: a setlist or a bank, chosen, printed to a PDF.
     void ExportGigSheet();
     // The window tool windows open beside: the shown layout's main window.

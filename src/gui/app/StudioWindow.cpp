@@ -1,5 +1,6 @@
 #include "app/StudioWindow.h"
 
+#include "base/Text.h"
 #include "parameters/ParameterPanel.h"
 #include "presets/PresetBar.h"
 #include "session/Session.h"
@@ -69,11 +70,11 @@ StudioWindow::StudioWindow() {
 
     tabs = new QTabWidget;
     tabs->setObjectName("studioTabs");
-    tabs->setAccessibleName("Tools");
+    tabs->setAccessibleName(Text::N("Tools"));
     panel = new ParameterPanel;
-    tabs->addTab(Scrolling(panel, "Soun&d"), "Soun&d");
-    const std::array<const char*, kTabCount - 1> tools = {"Co&mpare", "Histor&y",
-                                                          "Tuning Fi&lters"};
+    tabs->addTab(Scrolling(panel, Text::N("Soun&d")), Text::N("Soun&d"));
+    const std::array<const char*, kTabCount - 1> tools = {Text::N("Co&mpare"), Text::N("Histor&y"),
+                                                          Text::N("Tuning Fi&lters")};
     for (const char* title : tools) {
         auto* holder = new QWidget;
         auto* layout = new QVBoxLayout(holder);
@@ -86,7 +87,7 @@ StudioWindow::StudioWindow() {
     // The panel and the pedal bar follow the room beside the docks.
     central->installEventFilter(this);
 
-    libraryDock = new QDockWidget("Presets");
+    libraryDock = new QDockWidget(Text::N("Presets"));
     libraryDock->setObjectName("libraryDock");
     // It moves to either side and folds away (View -> Presets brings it back); floating it
     // would only lose it behind the window. Qt greys the View entry of a dock that cannot close.
@@ -94,7 +95,7 @@ StudioWindow::StudioWindow() {
     addDockWidget(Qt::LeftDockWidgetArea, libraryDock);
 
     // The debug console is a developer's tool: below the sound, hidden until View asks for it.
-    consoleDock = new QDockWidget("Console");
+    consoleDock = new QDockWidget(Text::N("Console"));
     consoleDock->setObjectName("consoleDock");
     consoleDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     // Below the sound only: the library keeps the whole height on its side.
@@ -104,15 +105,21 @@ StudioWindow::StudioWindow() {
     consoleDock->hide();
     consoleAction = consoleDock->toggleViewAction();
     consoleAction->setObjectName("menuConsole");
-    consoleAction->setText("&Console");
+    consoleAction->setText(Text::N("&Console"));
     consoleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    viewMenu = new QMenu("&View", this);
+    viewMenu = new QMenu(Text::N("&View"), this);
     viewMenu->setObjectName("menuView");
     viewMenu->addAction(consoleAction);
     libraryAction = libraryDock->toggleViewAction();
     libraryAction->setObjectName("menuPresets");
-    libraryAction->setText("&Presets");
+    libraryAction->setText(Text::N("&Presets"));
     viewMenu->addAction(libraryAction);
+    // A dock names its View entry after its title; translated, the title would take the entry's
+    // letter away.
+    connect(consoleDock, &QDockWidget::windowTitleChanged, consoleAction,
+            [this] { consoleAction->setText(Text::tr("&Console")); });
+    connect(libraryDock, &QDockWidget::windowTitleChanged, libraryAction,
+            [this] { libraryAction->setText(Text::tr("&Presets")); });
 
     lastMessage = new QLabel;
     lastMessage->setObjectName("lastMessage");
@@ -137,7 +144,7 @@ StudioWindow::~StudioWindow() = default;
 QWidget* StudioWindow::BuildPedalBar() {
     auto* bar = new QFrame;
     bar->setObjectName("pedalBar");
-    bar->setAccessibleName("Pedal");
+    bar->setAccessibleName(Text::N("Pedal"));
     bar->setFrameShape(QFrame::StyledPanel);
     auto* rows = new QVBoxLayout(bar);
     rows->setContentsMargins(2 * kGrid, kGrid, 2 * kGrid, kGrid);
@@ -154,7 +161,7 @@ QWidget* StudioWindow::BuildPedalBar() {
     stateDot->setObjectName("stateDot");
     stateText = new QLabel;
     stateText->setObjectName("stateText");
-    pedalName = new QLabel("No device found");
+    pedalName = new QLabel(Text::N("No device found"));
     pedalName->setObjectName("pedalName");
     QFont bold = type::Body();
     bold.setBold(true);
@@ -166,28 +173,31 @@ QWidget* StudioWindow::BuildPedalBar() {
     for (QLabel* label : {stateDot, stateText, pedalName, serialNumber, firmwareVersion}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    connectButton = Button("connectButton", "Co&nnect", "Opens or closes the pedal's port");
+    connectButton =
+        Button("connectButton", Text::N("Co&nnect"), Text::N("Opens or closes the pedal's port"));
 
     // The preset the values came from, then the algorithm the pedal runs.
     presetBar = new PresetBar;
-    algorithmCaption_ = new QLabel("Algorit&hm");
+    algorithmCaption_ = new QLabel(Text::N("Algorit&hm"));
     algorithmList = new QComboBox;
     algorithmList->setObjectName("algorithmList");
-    algorithmList->setAccessibleName("Algorithm");
+    algorithmList->setAccessibleName(Text::N("Algorithm"));
     algorithmCaption_->setBuddy(algorithmList);
-    uploadButton = Button("uploadButton", "U&pload", "Uploads the chosen algorithm to the pedal");
+    uploadButton = Button("uploadButton", Text::N("U&pload"),
+                          Text::N("Uploads the chosen algorithm to the pedal"));
 
     // What goes to and comes from the pedal, apart from the preset's file.
-    requestButton = Button("requestButton", "&Read from pedal",
-                           "Reads the pedal's values, assignments and tuning");
-    storeButton = Button("storeButton", "St&ore in pedal",
-                         "Stores the values in the pedal, kept through a power cycle");
-    assignButton =
-        Button("assignButton", "&Assign\u2026", "Puts the chosen parameters on the controls");
-    footswitchButton = Button("footswitchButton", "Set foots&witch mode",
-                              "Sends the short and long press choices");
-    tuningButton = Button("tuningButton", "Set tunin&g", "Sends the chosen tuning");
-    pedalCaption_ = new QLabel("Pedal:");
+    requestButton = Button("requestButton", Text::N("&Read from pedal"),
+                           Text::N("Reads the pedal's values, assignments and tuning"));
+    storeButton = Button("storeButton", Text::N("St&ore in pedal"),
+                         Text::N("Stores the values in the pedal, kept through a power cycle"));
+    assignButton = Button("assignButton", Text::N("&Assign\u2026"),
+                          Text::N("Puts the chosen parameters on the controls"));
+    footswitchButton = Button("footswitchButton", Text::N("Set foots&witch mode"),
+                              Text::N("Sends the short and long press choices"));
+    tuningButton =
+        Button("tuningButton", Text::N("Set tunin&g"), Text::N("Sends the chosen tuning"));
+    pedalCaption_ = new QLabel(Text::N("Pedal:"));
     const std::vector<QPushButton*> verbs = PedalVerbs();
     type::OneWidth(verbs, type::WhenTight::GiveWay);
     ArrangePedalBar(false);
@@ -242,6 +252,14 @@ void StudioWindow::FitToRoom(int width) {
     const bool twoRows = panel->Compact() && width >= twoRowWidth;
     if (twoRows != (pedalBarRows_ == 2)) {
         ArrangePedalBar(twoRows);
+    }
+}
+
+void StudioWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The captions follow by themselves; the state's words are said again.
+    if (event->type() == QEvent::LanguageChange) {
+        Refresh();
     }
 }
 
@@ -338,16 +356,16 @@ void StudioWindow::Refresh() {
     }
     const LinkStatus link = session_->link().Status();
     const char* state = "off";
-    QString text = "Not connected";
+    QString text = Text::tr("Not connected");
     if (link.deviceOpen && link.upgradeMode) {
         state = "upgrade";
-        text = "Upgrade mode";
+        text = Text::tr("Upgrade mode");
     } else if (reading_) {
         state = "busy";
-        text = "Reading\u2026";
+        text = Text::tr("Reading\u2026");
     } else if (link.deviceOpen) {
         state = "on";
-        text = "Connected";
+        text = Text::tr("Connected");
     }
     // The dot's colour says the same as its text, in every look.
     static constexpr std::array<std::pair<const char*, const char*>, 4> colours = {
@@ -359,17 +377,19 @@ void StudioWindow::Refresh() {
     }
     stateDot->setAccessibleName(text);
     stateText->setText(text);
-    serialNumber->setText(link.serialNumber.empty() ? QString() : "Serial " + Q(link.serialNumber));
+    serialNumber->setText(
+        link.serialNumber.empty() ? QString() : Text::tr("Serial %1").arg(Q(link.serialNumber)));
     // The list is the one algorithm field; what the pedal said it runs goes with it.
     const PedalVersions& versions = session_->state().versions;
-    algorithmList->setToolTip(versions.algorithm.empty()
-                                  ? QString("The algorithm Upload sends")
-                                  : "The algorithm Upload sends; the pedal reported version " +
-                                        Q(versions.algorithm));
+    algorithmList->setToolTip(
+        versions.algorithm.empty()
+            ? Text::tr("The algorithm Upload sends")
+            : Text::tr("The algorithm Upload sends; the pedal reported version %1")
+                  .arg(Q(versions.algorithm)));
     if (connect_ != nullptr) {
         const bool open = !connect_->isEnabled() && disconnect_->isEnabled();
-        connectButton->setText(open ? "Disco&nnect" : "Co&nnect");
-        connectButton->setAccessibleName(open ? "Disconnect" : "Connect");
+        connectButton->setText(open ? Text::tr("Disco&nnect") : Text::tr("Co&nnect"));
+        connectButton->setAccessibleName(open ? Text::tr("Disconnect") : Text::tr("Connect"));
         connectButton->setEnabled(connect_->isEnabled() || disconnect_->isEnabled());
     }
     panel->SetParameterControlsEnabled(link.deviceOpen && !link.upgradeMode);
@@ -377,13 +397,12 @@ void StudioWindow::Refresh() {
 }
 
 void StudioWindow::Say(const std::string& message) {
-    lastMessage->setText(
-        QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())));
+    lastMessage->setText(StatusText(message));
 }
 
 void StudioWindow::WaitForPedal(std::function<void()> connectNow) {
     connectWhenFound_ = std::move(connectNow);
-    pedalName->setText("No pedal found");
+    pedalName->setText(Text::tr("No pedal found"));
 }
 
 void StudioWindow::SetDeviceLabel(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "updates/TformNewVersionMsg.h"
 #include "updates/tformFXInfo.h"
 #include "widgets/LogView.h"
+#include "widgets/QtText.h"
 #include "widgets/TypeScale.h"
 #include "widgets/WrapButton.h"
 
@@ -427,8 +428,7 @@ void TformMain::SetFirmwareVersionLabel(const std::string& text) {
 }
 
 void TformMain::SetStatusLabel(const std::string& text) {
-    // The pedal's answer is 8-bit text.
-    lblStatus->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    lblStatus->setText(StatusText(text));
 }
 
 void TformMain::ShowParametersRead() {

@@ -1,5 +1,6 @@
 #include "app/TformMain.h"
 
+#include "base/Text.h"
 #include "preferences/Look.h"
 #include "preferences/MidiChannel.h"
 #include "session/Session.h"
@@ -36,78 +37,80 @@ void TformMain::BuildMenus() {
     // Six menus in the designed width: their titles sit a little closer than the style's own.
     MenuBar1->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 3px; }");
     MenuBar1->ensurePolished();
-    menuFile = AddMenu(MenuBar1, "menuFile", "&File");
-    menuLoadPreset = AddItem(menuFile, "menuLoadPreset", "&Load Preset");
-    menuSavePreset = AddItem(menuFile, "menuSavePreset", "&Save Preset");
+    menuFile = AddMenu(MenuBar1, "menuFile", Text::N("&File"));
+    menuLoadPreset = AddItem(menuFile, "menuLoadPreset", Text::N("&Load Preset"));
+    menuSavePreset = AddItem(menuFile, "menuSavePreset", Text::N("&Save Preset"));
     menuLoadPreset->setShortcut(QKeySequence::Open);
     menuSavePreset->setShortcut(QKeySequence::Save);
-    menuRecentPresets = menuFile->addMenu("&Recent Presets");
+    menuRecentPresets = menuFile->addMenu(Text::N("&Recent Presets"));
     menuRecentPresets->setObjectName("menuRecentPresets");
-    menuBackUpPedal = AddItem(menuFile, "menuBackUpPedal", "&Back Up Pedal\u2026");
-    menuRestorePedal = AddItem(menuFile, "menuRestorePedal", "R&estore Pedal\u2026");
-    menuHistory = AddItem(menuFile, "menuHistory", "&History\u2026");
-    menuCompare = AddItem(menuFile, "menuCompare", "Co&mpare\u2026");
-    menuLoadIR = AddItem(menuFile, "menuLoadIR", "Load &IR");
+    menuBackUpPedal = AddItem(menuFile, "menuBackUpPedal", Text::N("&Back Up Pedal\u2026"));
+    menuRestorePedal = AddItem(menuFile, "menuRestorePedal", Text::N("R&estore Pedal\u2026"));
+    menuHistory = AddItem(menuFile, "menuHistory", Text::N("&History\u2026"));
+    menuCompare = AddItem(menuFile, "menuCompare", Text::N("Co&mpare\u2026"));
+    menuLoadIR = AddItem(menuFile, "menuLoadIR", Text::N("Load &IR"));
     menuLoadIR->setVisible(false);
     menuLoadIR->setEnabled(false);
     menuFile->addSeparator();
-    menuQuit = AddItem(menuFile, "menuQuit", "&Quit");
+    menuQuit = AddItem(menuFile, "menuQuit", Text::N("&Quit"));
     menuQuit->setShortcut(QKeySequence::Quit);
 
-    menuEdit = AddMenu(MenuBar1, "menuEdit", "&Edit");
-    menuUndo = AddItem(menuEdit, "menuUndo", "&Undo");
+    menuEdit = AddMenu(MenuBar1, "menuEdit", Text::N("&Edit"));
+    menuUndo = AddItem(menuEdit, "menuUndo", Text::N("&Undo"));
     menuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menuRedo = AddItem(menuEdit, "menuRedo", "&Redo");
+    menuRedo = AddItem(menuEdit, "menuRedo", Text::N("&Redo"));
     menuRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
-    menuConnection = AddMenu(MenuBar1, "menuConnection", "&Connection");
-    menuScan = AddItem(menuConnection, "menuScan", "&Scan");
-    menuConnect = AddItem(menuConnection, "menuConnect", "&Connect");
-    menuDisconnect = AddItem(menuConnection, "menuDisconnect", "&Disconnect");
+    menuConnection = AddMenu(MenuBar1, "menuConnection", Text::N("&Connection"));
+    menuScan = AddItem(menuConnection, "menuScan", Text::N("&Scan"));
+    menuConnect = AddItem(menuConnection, "menuConnect", Text::N("&Connect"));
+    menuDisconnect = AddItem(menuConnection, "menuDisconnect", Text::N("&Disconnect"));
     menuDisconnect->setEnabled(false);
 
-    menuSettings = AddMenu(MenuBar1, "menuSettings", "&Settings");
-    menuLook = menuSettings->addMenu("&Look");
+    menuSettings = AddMenu(MenuBar1, "menuSettings", Text::N("&Settings"));
+    menuLook = menuSettings->addMenu(Text::N("&Look"));
     menuLook->setObjectName("menuLook");
-    menuMIDI = menuSettings->addMenu("&MIDI");
+    menuMIDI = menuSettings->addMenu(Text::N("&MIDI"));
     menuMIDI->setObjectName("menuMIDI");
-    menuMIDIchannel = menuMIDI->addMenu("&Channel");
+    menuMIDIchannel = menuMIDI->addMenu(Text::N("&Channel"));
     menuMIDIchannel->setObjectName("menuMIDIchannel");
     menuEnableAllParameters =
-        AddItem(menuSettings, "menuEnableAllParameters", "&Enable All Parameters");
+        AddItem(menuSettings, "menuEnableAllParameters", Text::N("&Enable All Parameters"));
     menuEnableAllParameters->setVisible(false);
     menuEnableAllParameters->setCheckable(true);
-    menuUploadTuningsData = AddItem(menuSettings, "menuUploadTuningsData", "&Upload Tuning Data");
-    menuNoteCut = AddItem(menuSettings, "menuNoteCut", "&Note Cut");
-    menuTuningFilters = AddItem(menuSettings, "menuTuningFilters", "&Tuning Filters");
+    menuUploadTuningsData =
+        AddItem(menuSettings, "menuUploadTuningsData", Text::N("&Upload Tuning Data"));
+    menuNoteCut = AddItem(menuSettings, "menuNoteCut", Text::N("&Note Cut"));
+    menuTuningFilters = AddItem(menuSettings, "menuTuningFilters", Text::N("&Tuning Filters"));
 
-    menuFirmwareUpgrade = AddMenu(MenuBar1, "menuFirmwareUpgrade", "Firmware &Upgrade");
+    menuFirmwareUpgrade = AddMenu(MenuBar1, "menuFirmwareUpgrade", Text::N("Firmware &Upgrade"));
     menuFirmwareUpgradeMode =
-        AddItem(menuFirmwareUpgrade, "menuFirmwareUpgradeMode", "Upgrade &Mode");
+        AddItem(menuFirmwareUpgrade, "menuFirmwareUpgradeMode", Text::N("Upgrade &Mode"));
     menuFirmwareUpgradeMode->setCheckable(true);
-    menuStartFirmwareUpgrade =
-        AddItem(menuFirmwareUpgrade, "menuStartFirmwareUpgrade", "&Start Firmware Upgrade");
+    menuStartFirmwareUpgrade = AddItem(menuFirmwareUpgrade, "menuStartFirmwareUpgrade",
+                                       Text::N("&Start Firmware Upgrade"));
     menuStartFirmwareUpgrade->setEnabled(false);
 
-    menuInfo = AddMenu(MenuBar1, "menuInfo", "&Info");
+    menuInfo = AddMenu(MenuBar1, "menuInfo", Text::N("&Info"));
     // From any window: the guide opens at the section of the window in front.
-    menuUserGuide = AddItem(menuInfo, "menuUserGuide", "User &Guide");
+    menuUserGuide = AddItem(menuInfo, "menuUserGuide", Text::N("User &Guide"));
     menuUserGuide->setShortcut(Qt::Key_F1);
     menuUserGuide->setShortcutContext(Qt::ApplicationShortcut);
-    menuQuickStart = AddItem(menuInfo, "menuQuickStart", "&Quick Start");
+    menuQuickStart = AddItem(menuInfo, "menuQuickStart", Text::N("&Quick Start"));
     menuQuickStart->setVisible(false);
-    menuSupport = AddItem(menuInfo, "menuSupport", "&Support");
+    menuSupport = AddItem(menuInfo, "menuSupport", Text::N("&Support"));
     menuAppVersion = AddItem(menuInfo, "menuAppVersion", "Editor Version: ");
     menuAppVersion->setEnabled(false);
     menuNewAppVersion = AddItem(menuInfo, "menuNewAppVersion", "New version available:");
     menuNewAppVersion->setEnabled(false);
     menuSerialNumber = AddItem(menuInfo, "menuSerialNumber", "Device Serial: ");
     menuSerialNumber->setEnabled(false);
-    menuShowUpdateMsg = AddItem(menuInfo, "menuShowUpdateMsg", "Show &Update Message");
+    menuShowUpdateMsg = AddItem(menuInfo, "menuShowUpdateMsg", Text::N("Show &Update Message"));
     menuShowUpdateMsg->setCheckable(true);
-    menuConnectionDoctor = AddItem(menuInfo, "menuConnectionDoctor", "Connection &Doctor\u2026");
-    menuSaveReport = AddItem(menuInfo, "menuSaveReport", "Save Diagnostic &Report\u2026");
+    menuConnectionDoctor =
+        AddItem(menuInfo, "menuConnectionDoctor", Text::N("Connection &Doctor\u2026"));
+    menuSaveReport = AddItem(menuInfo, "menuSaveReport", Text::N("Save Diagnostic &Report\u2026"));
 }
 
 void TformMain::BuildLookMenu() {

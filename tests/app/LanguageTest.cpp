@@ -1,0 +1,142 @@
+#include "preferences/Language.h"
+#include "app/StudioWindow.h"
+#include "app/TformMain.h"
+#include "parameters/ParameterPanel.h"
+#include "support/Fixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace corvid::testing {
+namespace {
+
+void Studio(TestEditor& t, const char* language) {
+    t.layout = std::nullopt;
+    t.language = language;
+}
+
+std::string Kept(const TestEditor& t) {
+    std::ifstream in(std::filesystem::path(t.Documents()) / "KALVO" / kLanguageFileName);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The Studio window, the Settings menu and a refusal from the core in German; Settings ->
+// Language switches every open window at once and keeps the choice; English comes back exactly.
+TEST(Languages, TheWindowsAndTheCoreSpeakTheChosenLanguageAndSwitchAtOnce) {
+    TestEditor t([](TestEditor& e) { Studio(e, "de"); });
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    TformMain& classic = t.main();
+    classic.menuSettings->ensurePolished();
+    QLineEdit* readout = studio.panel->readouts[slot::InputLevel];
+    const auto refusal = [&] {
+        readout->setFocus();
+        readout->setText("1024");
+        QTest::keyClick(readout, Qt::Key_Return);
+        QTest::keyClick(readout, Qt::Key_Escape);
+        return studio.lastMessage->text();
+    };
+    EXPECT_EQ(studio.requestButton->text(), "Vom &Pedal lesen");
+    EXPECT_EQ(studio.tabs->tabText(0), "&Klang");
+    EXPECT_EQ(classic.menuSettings->title(), "&Einstellungen");
+    EXPECT_EQ(classic.menuTuningFilters->text(), "Stimmungs&filter");
+    EXPECT_EQ(studio.stateText->text(), "Verbunden");
+    EXPECT_EQ(refusal(), "Eingangspegel nimmt einen Pegel von 0 bis 1023: 1024");
+
+    // Italian from the menu: the windows already open speak it at once; the choice is kept.
+    t.editor->languageItems.at(2).second->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Kept(t), "it");
+    EXPECT_EQ(studio.requestButton->text(), "Leggi &dal pedale");
+    EXPECT_EQ(classic.menuSettings->title(), "Imposta&zioni");
+    EXPECT_EQ(classic.menuTuningFilters->text(), "&Filtri accordatura");
+    EXPECT_EQ(studio.stateText->text(), "Collegato");
+    EXPECT_EQ(refusal(), "Livello d'ingresso accetta un livello da 0 a 1023: 1024");
+
+    // English is exactly today's texts.
+    t.editor->languageItems.at(1).second->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Kept(t), "en");
+    EXPECT_EQ(studio.requestButton->text(), "&Read from pedal");
+    EXPECT_EQ(classic.menuSettings->title(), "&Settings");
+    EXPECT_EQ(studio.stateText->text(), "Connected");
+    EXPECT_EQ(refusal(), "Input Level takes a level from 0 to 1023: 1024");
+    // "System" first, then each language in its own name.
+    std::vector<std::string> offered;
+    for (const auto& [code, item] : t.editor->languageItems) {
+        offered.push_back(item->text().toStdString());
+    }
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{"System", "English", "Italiano", "Deutsch", "Fran\u00e7ais",
+                                        "Espa\u00f1ol", "\u65e5\u672c\u8a9e"}));
+}
+
+// In every language each menu, button and tab of Studio has a letter of its own, as in English.
+TEST(Languages, EveryLanguageKeepsStudiosLettersApart) {
+    for (const LanguageOffer& language : kLanguages) {
+        TestEditor t([&language](TestEditor& e) { Studio(e, language.code); });
+        t.editor->Show();
+        StudioWindow& studio = *t.editor->formStudio;
+        std::map<QString, std::vector<std::string>> letters;
+        const auto add = [&letters](const QString& text) {
+            letters[QKeySequence::mnemonic(text).toString()].push_back(text.toStdString());
+        };
+        for (QAction* title : studio.menuBar()->actions()) {
+            add(title->text());
+        }
+        for (QPushButton* button : studio.findChildren<QPushButton*>()) {
+            if (button->isVisible()) {
+                add(button->text());
+            }
+        }
+        for (int tab = 0; tab < studio.tabs->count(); ++tab) {
+            add(studio.tabs->tabText(tab));
+        }
+        for (QLabel* label : studio.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->buddy() != nullptr && label->text().contains('&')) {
+                add(label->text());
+            }
+        }
+        for (const auto& [letter, texts] : letters) {
+            EXPECT_FALSE(letter.isEmpty()) << language.code << ": " << texts.front();
+            EXPECT_EQ(texts.size(), 1u) << language.code << " " << letter.toStdString() << ": "
+                                        << texts.front() << " / " << texts.back();
+        }
+        // And each menu's items too.
+        for (QAction* title : studio.menuBar()->actions()) {
+            QMenu* menu = title->menu();
+            menu->ensurePolished();
+            std::map<QString, std::vector<std::string>> items;
+            for (QAction* item : menu->actions()) {
+                // The Info menu's lines that only say something have no letter.
+                if (item->isVisible() && !item->isSeparator() && item->text().contains('&')) {
+                    items[QKeySequence::mnemonic(item->text()).toString()].push_back(
+                        item->text().toStdString());
+                }
+            }
+            for (const auto& [letter, texts] : items) {
+                EXPECT_EQ(texts.size(), 1u) << language.code << " " << letter.toStdString() << ": "
+                                            << texts.front() << " / " << texts.back();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace corvid::testing
