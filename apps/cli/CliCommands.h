@@ -45,6 +45,8 @@ struct Options {
     bool verbose = false;
     // No progress bars.
     bool quiet = false;
+    // The language of what is said to a person (--lang); empty: the system's (LANG).
+    std::string language;
 };
 
 // What a command needs before it runs: nothing (it never touches the link), the session started

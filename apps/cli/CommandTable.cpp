@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "preferences/Language.h"
 #include "updates/VersionCheck.h"
 
 #include <algorithm>
@@ -86,6 +87,18 @@ Parser::Parser(Options& options) {
     app.add_flag("--json", options.json, "print the result as JSON");
     app.add_flag("-v,--verbose", options.verbose, "print the debug console's lines on stderr");
     app.add_flag("-q,--quiet", options.quiet, "no progress bars");
+    CLI::Option* language =
+        app.add_option("--lang", options.language,
+                       "speak en, it, de, fr, es or ja (default: LANG); --json is the same in all")
+            ->type_name("CODE")
+            ->check(CLI::Validator(
+                [](const std::string& code) {
+                    return ParseLanguageChoice(code)
+                               ? std::string()
+                               : "no language " + code + " (en it de fr es ja)";
+                },
+                ""));
+    g.offers[language] = {{"en", "it", "de", "fr", "es", "ja"}};
     app.footer("Exit status: 0 done, 1 the pedal, a file or the site failed, 2 usage.");
     app.get_formatter()->column_width(26);
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");

@@ -130,6 +130,9 @@ std::string Bash(const Grammar& g) {
                 out +=
                     "    " + Joined(Names(*option), " | ") + ")\n        " +
                     (offer.files ? "COMPREPLY=($(compgen -f -- \"$cur\"))\n        " : "") +
+                    (offer.words.empty() ? ""
+                                         : "COMPREPLY=($(compgen -W \"" + Joined(offer.words) +
+                                               "\" -- \"$cur\"))\n        ") +
                     (offer.names.empty() ? "" : "_corvid_cli_names " + offer.names + "\n        ") +
                     "return ;;\n";
             }

@@ -8,6 +8,7 @@
 #include "firmware/FirmwareUpgrade.h"
 #include "link/PortDoctor.h"
 #include "link/SerialPortDriver.h"
+#include "preferences/Language.h"
 #include "session/PlainViews.h"
 #include "session/Session.h"
 #include "updates/VersionCheck.h"
@@ -359,6 +360,11 @@ int main(int argc, char* argv[]) {
         prints ? std::make_unique<QGuiApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("corvid-cli");
+    // What a person reads in their language; what a program reads (--json) in one only.
+    Translations translations;
+    if (!json) {
+        translations.Apply(line.options.language.empty() ? kSystemLanguage : line.options.language);
+    }
     // A port named on the command line that cannot be used is said plainly, before anything;
     // the doctor is there to look into exactly that.
     const bool offline = line.bound->WhatItNeeds() == cli::Needs::Nothing;

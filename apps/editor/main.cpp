@@ -55,6 +55,7 @@ struct CommandLine {
     bool inBootloader = false;
     QStringList ports;
     std::optional<corvid::Layout> layout;
+    std::optional<std::string> language;
     // A preset file to offer, as given.
     std::optional<QString> preset;
 };
@@ -74,7 +75,9 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], CommandLine& line) {
     const QCommandLineOption port("port", "List the serial port PATH as one more pedal.", "PATH");
     const QCommandLineOption layout(
         "layout", "Arrange the windows as LAYOUT for this run: studio or classic.", "LAYOUT");
-    parser.addOptions({help, version, emulator, port, layout});
+    const QCommandLineOption language(
+        "lang", "Speak LANGUAGE for this run: system, en, it, de, fr, es or ja.", "LANGUAGE");
+    parser.addOptions({help, version, emulator, port, layout, language});
     parser.addPositionalArgument(
         "bootloader", "With --emulator: start the pedal in its bootloader.", "[bootloader]");
     parser.addPositionalArgument(
@@ -123,6 +126,10 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], CommandLine& line) {
                !corvid::ParseLayoutName(parser.value(layout).toStdString())) {
         problem =
             "--layout takes studio or classic, not \"" + parser.value(layout).toStdString() + "\"";
+    } else if (parser.isSet(language) &&
+               !corvid::ParseLanguageChoice(parser.value(language).toStdString())) {
+        problem = "--lang takes system, en, it, de, fr, es or ja, not \"" +
+                  parser.value(language).toStdString() + "\"";
     }
     if (!problem.empty()) {
         std::cerr << "corvid-editor: " << problem << "\nsee corvid-editor --help\n";
@@ -151,6 +158,9 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], CommandLine& line) {
     line.ports = parser.values(port);
     line.layout = parser.isSet(layout) ? corvid::ParseLayoutName(parser.value(layout).toStdString())
                                        : std::nullopt;
+    line.language = parser.isSet(language)
+                        ? corvid::ParseLanguageChoice(parser.value(language).toStdString())
+                        : std::nullopt;
     line.preset = preset;
     return std::nullopt;
 }
@@ -194,7 +204,8 @@ int main(int argc, char* argv[]) {
          .watchDevices = true,
          .namedPort = line.ports.isEmpty() ? std::string() : line.ports.front().toStdString(),
          .emulated = line.emulator,
-         .layout = line.layout});
+         .layout = line.layout,
+         .language = line.language});
     editor.Show();
     // Without its socket the editor still runs; a later start then opens a second one.
     instance.Listen(

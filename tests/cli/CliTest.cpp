@@ -76,6 +76,61 @@ TEST(Cli, InfoShowsTheVersionsAndValuesAsTextAndJson) {
                            "corvid-cli set --help\"}\n");
 }
 
+// A person reads the language LANG or --lang names; a program reads the same bytes in every
+// language: JSON, errors under --json, a saved preset (no decimal commas).
+TEST(Cli, PeopleReadTheirLanguageAndProgramsTheSameBytes) {
+    Emulator pedal;
+    QTemporaryDir folder;
+    const auto in = [](const char* lang) {
+        return std::vector<std::pair<QString, QString>>{
+            {"LANG", lang}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
+    };
+    ASSERT_EQ(Cli({"--port", pedal.path, "set", "input-level", "0x00400000"}).exitCode, 0);
+    const QString preset = folder.filePath("C.txt");
+    ASSERT_EQ(Cli({"--port", pedal.path, "preset", "save", preset}).exitCode, 0);
+    QFile file(preset);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    // Line 12, the harmonic's pitch, past its range.
+    QList<QByteArray> lines = saved.split('\r');
+    lines[11] = "FFFFFFFF";
+    const QString bad = folder.filePath("bad.txt");
+    QFile out(bad);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(lines.join('\r'));
+    out.close();
+
+    const CliRun english = Cli({"--port", pedal.path, "preset", "load", bad}, {}, in("C.UTF-8"));
+    EXPECT_EQ(english.err, "corvid-cli: Error loading file " + bad.toStdString() +
+                               ": line 12: 1st Harmonic Pitch takes a pitch from -12 to +12: "
+                               "0xFFFFFFFF\n");
+    const CliRun german = Cli({"--port", pedal.path, "preset", "load", bad}, {}, in("de_DE.UTF-8"));
+    EXPECT_EQ(german.err, "corvid-cli: Fehler beim Laden der Datei " + bad.toStdString() +
+                              ": Zeile 12: Tonh\u00f6he 1. Harmonische nimmt eine Tonh\u00f6he "
+                              "von -12 bis +12: 0xFFFFFFFF\n");
+    const CliRun italian =
+        Cli({"--lang", "it", "--port", pedal.path, "preset", "load", bad}, {}, in("de_DE.UTF-8"));
+    EXPECT_NE(italian.err.find("Errore nel caricare il file"), std::string::npos) << italian.err;
+    EXPECT_EQ(german.exitCode, english.exitCode);
+
+    const CliRun info = Cli({"--port", pedal.path, "--json", "info"}, {}, in("C.UTF-8"));
+    const CliRun refused =
+        Cli({"--port", pedal.path, "--json", "preset", "load", bad}, {}, in("C.UTF-8"));
+    for (const char* lang :
+         {"de_DE.UTF-8", "it_IT.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "ja_JP.UTF-8"}) {
+        EXPECT_EQ(Cli({"--port", pedal.path, "--json", "info"}, {}, in(lang)).out, info.out)
+            << lang;
+        EXPECT_EQ(Cli({"--port", pedal.path, "--json", "preset", "load", bad}, {}, in(lang)).err,
+                  refused.err)
+            << lang;
+        const QString again = folder.filePath(QString(lang) + ".txt");
+        ASSERT_EQ(Cli({"--port", pedal.path, "preset", "save", again}, {}, in(lang)).exitCode, 0);
+        QFile copy(again);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), saved) << lang;
+    }
+}
+
 TEST(Cli, SetThenInfoAgree) {
     Emulator pedal;
     const CliRun set = Cli({"--port", pedal.path, "set", "input-level", "512"});

@@ -103,10 +103,12 @@ TEST(Completion, BashCompletesCommandsControlsAndParameters) {
     EXPECT_EQ(Words(complete("corvid-cli preset ''")), std::set<std::string>({"save", "load"}));
     EXPECT_EQ(Words(complete("corvid-cli midi-channel 1")),
               std::set<std::string>({"1", "10", "11", "12", "13", "14", "15", "16"}));
-    EXPECT_EQ(
-        Words(complete("corvid-cli --json eeprom read --start 5 --")),
-        std::set<std::string>({"--start", "--end", "--output", "--force", "--help", "--version",
-                               "--port", "--emulator", "--json", "--verbose", "--quiet"}));
+    EXPECT_EQ(Words(complete("corvid-cli --json eeprom read --start 5 --")),
+              std::set<std::string>({"--start", "--end", "--output", "--force", "--help",
+                                     "--version", "--port", "--emulator", "--json", "--verbose",
+                                     "--quiet", "--lang"}));
+    EXPECT_EQ(Words(complete("corvid-cli --lang ''")),
+              std::set<std::string>({"en", "it", "de", "fr", "es", "ja"}));
     EXPECT_EQ(Words(complete("corvid-cli --emulator bootloader history restore 1 --y")),
               std::set<std::string>({"--yes"}));
 }

@@ -1,5 +1,6 @@
 #include "CommandKit.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 #include "presets/History.h"
 
@@ -29,7 +30,7 @@ std::optional<Outcome> ReadSide(const std::string& side, PresetValues& values) {
         bytes ? ValuesOfStateFile(*bytes, error) : std::nullopt;
     if (!read) {
         // As diff: 2 when a side cannot be read.
-        return Failed("Error loading file " + side + ": " + error, kUsage);
+        return Failed(Text::Phrase("Error loading file %1: %2", {side, error}), kUsage);
     }
     values = *read;
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "CommandKit.h"
 
+#include "base/Text.h"
 #include "presets/History.h"
 #include "session/Session.h"
 
@@ -68,7 +69,8 @@ Command HistoryCommand() {
                      const std::optional<std::string> text =
                          ReadInput(a.restore.file, 1 << 20, error);
                      if (!text || !WriteOutput("-", *text, error)) {
-                         return Failed("Error loading file " + a.restore.file + ": " + error);
+                         return Failed(
+                             Text::Phrase("Error loading file %1: %2", {a.restore.file, error}));
                      }
                      Outcome shown = Done({}, {});
                      shown.printed = true;

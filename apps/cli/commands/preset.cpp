@@ -1,5 +1,6 @@
 #include "CommandKit.h"
 
+#include "base/Text.h"
 #include "presets/Presets.h"
 
 #include "presets/PresetLibrary.h"
@@ -50,7 +51,7 @@ Command PresetCommand() {
              const std::optional<PresetValues> values =
                  bytes ? ParseLoadablePreset(*bytes, error) : std::nullopt;
              if (!values) {
-                 return Failed("Error loading file " + a.file + ": " + error);
+                 return Failed(Text::Phrase("Error loading file %1: %2", {a.file, error}));
              }
              a.values = *values;
              return std::nullopt;
