@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>St&amp;ore in pedal</source>
-        <translation>Im Pedal &amp;speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Stores the values in the pedal, kept through a power cycle</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Set foots&amp;witch mode</source>
-        <translation>Fußschalter-&amp;Modus setzen</translation>
+        <translation>Fußschalter-&amp;Modus</translation>
     </message>
     <message>
         <source>Sends the short and long press choices</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Set tunin&amp;g</source>
-        <translation>Stimmun&amp;g setzen</translation>
+        <translation>Stimmun&amp;g</translation>
     </message>
     <message>
         <source>Sends the chosen tuning</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>&amp;Load Preset</source>
-        <translation>Preset &amp;laden</translation>
+        <translation>P&amp;reset laden</translation>
     </message>
     <message>
         <source>&amp;Save Preset</source>
@@ -341,15 +341,15 @@
     </message>
     <message>
         <source>&amp;History…</source>
-        <translation>V&amp;erlauf…</translation>
+        <translation>Verl&amp;auf…</translation>
     </message>
     <message>
         <source>Co&amp;mpare…</source>
-        <translation>Ve&amp;rgleichen…</translation>
+        <translation>&amp;Vergleichen…</translation>
     </message>
     <message>
         <source>Load &amp;IR</source>
-        <translation>&amp;IR laden</translation>
+        <translation>IR &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -458,6 +458,313 @@
     <message>
         <source>Error loading file %1: %2</source>
         <translation>Fehler beim Laden der Datei %1: %2</translation>
+    </message>
+    <message>
+        <source>Preset Librar&amp;y…</source>
+        <translation>&amp;Preset-Bibliothek…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Gig Sheet…</source>
+        <translation>&amp;Gig-Blatt exportieren…</translation>
+    </message>
+    <message>
+        <source>Controls and Footswitch</source>
+        <translation>Regler und Fußschalter</translation>
+    </message>
+    <message>
+        <source>What Controls I to IV and the remote footswitch change, and what a short and a long press of the footswitch do; Assign and Set Footswitch Mode send them</source>
+        <translation>Was die Regler I bis IV und der externe Fußschalter ändern und was kurzes und langes Drücken des Fußschalters bewirken; Zuweisen und Fußschalter-Modus senden es</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>Preset wechseln</translation>
+    </message>
+    <message>
+        <source>Footswitch Short Press:</source>
+        <translation>Fußschalter kurz drücken:</translation>
+    </message>
+    <message>
+        <source>Footswitch Long Press:</source>
+        <translation>Fußschalter lang drücken:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Stimmen</translation>
+    </message>
+    <message>
+        <source>The dry signal and the octave voices&apos; levels</source>
+        <translation>Das trockene Signal und die Pegel der Oktavstimmen</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>The filters and the tracking range</source>
+        <translation>Die Filter und der Tracking-Bereich</translation>
+    </message>
+    <message>
+        <source>Harmonic</source>
+        <translation>Harmonische</translation>
+    </message>
+    <message>
+        <source>The first harmonic&apos;s level and pitch</source>
+        <translation>Pegel und Tonhöhe der ersten Harmonischen</translation>
+    </message>
+    <message>
+        <source>The wave voice, its clipping and the split</source>
+        <translation>Die Wellenstimme, ihr Clipping und der Split</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>The level into the octave effect; the dry signal keeps its own</source>
+        <translation>Der Pegel in den Oktav-Effekt; das trockene Signal behält seinen eigenen</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Chooses the notes the pedal cuts</source>
+        <translation>Wählt die Töne, die das Pedal unterdrückt</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracking</translation>
+    </message>
+    <message>
+        <source>The guitar&apos;s tuning and the notes the tracking leaves out</source>
+        <translation>Die Stimmung der Gitarre und die Töne, die das Tracking auslässt</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>The values differ from the preset&apos;s file</source>
+        <translation>Die Werte weichen von der Datei des Presets ab</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Changes to Preset</source>
+        <translation>Änderungen im Preset s&amp;ichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Writes the values to the preset&apos;s file</source>
+        <translation>Schreibt die Werte in die Datei des Presets</translation>
+    </message>
+    <message>
+        <source>Save Preset in Library &amp;As…</source>
+        <translation>Preset in &amp;der Bibliothek speichern als…</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Sichern als…</translation>
+    </message>
+    <message>
+        <source>Puts the values into the library under a name</source>
+        <translation>Legt die Werte unter einem Namen in die Bibliothek</translation>
+    </message>
+    <message>
+        <source>Rever&amp;t Preset</source>
+        <translation>Pr&amp;eset zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Loads the preset&apos;s file again (one undo step)</source>
+        <translation>Lädt die Datei des Presets erneut (ein Rückgängig-Schritt)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gesichert: %1</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>Name des Presets:</translation>
+    </message>
+    <message>
+        <source>The Preset folder itself</source>
+        <translation>Der Preset-Ordner selbst</translation>
+    </message>
+    <message>
+        <source>Save %1 into the bank:</source>
+        <translation>%1 in der Bank speichern:</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gesichert als %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Zurückgesetzt auf %1</translation>
+    </message>
+    <message>
+        <source>Preset Library</source>
+        <translation>Preset-Bibliothek</translation>
+    </message>
+    <message>
+        <source>Search name, bank or tag</source>
+        <translation>Name, Bank oder Tag suchen</translation>
+    </message>
+    <message>
+        <source>Search presets</source>
+        <translation>Presets suchen</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Audition</source>
+        <translation>Vorhören</translation>
+    </message>
+    <message>
+        <source>The arrow keys load the next or previous preset at once</source>
+        <translation>Die Pfeiltasten laden sofort das nächste oder vorige Preset</translation>
+    </message>
+    <message>
+        <source>Enter or a double click loads the preset</source>
+        <translation>Eingabetaste oder Doppelklick lädt das Preset</translation>
+    </message>
+    <message>
+        <source>The chosen preset&apos;s values</source>
+        <translation>Die Werte des gewählten Presets</translation>
+    </message>
+    <message>
+        <source>Choose a preset to see its values here, beside the editor&apos;s.</source>
+        <translation>Wähle ein Preset, um seine Werte hier neben denen des Editors zu sehen.</translation>
+    </message>
+    <message>
+        <source>No presets yet. File → Save Preset keeps the pedal&apos;s values here; each folder inside the Preset folder is a bank.</source>
+        <translation>Noch keine Presets. Datei → Preset speichern legt die Werte des Pedals hier ab; jeder Ordner im Preset-Ordner ist eine Bank.</translation>
+    </message>
+    <message>
+        <source>No preset matches.</source>
+        <translation>Kein Preset passt.</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>L&amp;aden</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Setlist</source>
+        <translation>Zur Setlist &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;New Setlist…</source>
+        <translation>&amp;Neue Setlist…</translation>
+    </message>
+    <message>
+        <source>Take the &amp;Star Away</source>
+        <translation>Favorit &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Star</source>
+        <translation>Als &amp;Favorit</translation>
+    </message>
+    <message>
+        <source>&amp;Tags…</source>
+        <translation>&amp;Tags…</translation>
+    </message>
+    <message>
+        <source>Tags of %1, separated by commas:</source>
+        <translation>Tags von %1, durch Kommas getrennt:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Umbenennen…</translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <translation>Neuer Name für %1:</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Bank…</source>
+        <translation>In Bank &amp;verschieben…</translation>
+    </message>
+    <message>
+        <source>Move %1 to the bank (empty: the Preset folder itself):</source>
+        <translation>%1 in die Bank verschieben (leer: der Preset-Ordner selbst):</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>%1 in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>&amp;New Bank…</source>
+        <translation>&amp;Neue Bank…</translation>
+    </message>
+    <message>
+        <source>Name of the new bank:</source>
+        <translation>Name der neuen Bank:</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset…</source>
+        <translation>Preset &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>Import &amp;Folder…</source>
+        <translation>&amp;Ordner importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bank…</source>
+        <translation>Bank e&amp;xportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>corvid::Text::Text</name>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>Preset wechseln</translation>
     </message>
 </context>
 </TS>

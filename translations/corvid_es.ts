@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>U&amp;pload</source>
-        <translation>C&amp;argar</translation>
+        <translation>&amp;Cargar</translation>
     </message>
     <message>
         <source>Uploads the chosen algorithm to the pedal</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>St&amp;ore in pedal</source>
-        <translation>G&amp;uardar en el pedal</translation>
+        <translation>G&amp;uardar en pedal</translation>
     </message>
     <message>
         <source>Stores the values in the pedal, kept through a power cycle</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Set foots&amp;witch mode</source>
-        <translation>&amp;Modo del interruptor</translation>
+        <translation>&amp;Modo pulsador</translation>
     </message>
     <message>
         <source>Sends the short and long press choices</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Set tunin&amp;g</source>
-        <translation>Fi&amp;jar afinación</translation>
+        <translation>&amp;Afinación</translation>
     </message>
     <message>
         <source>Sends the chosen tuning</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>&amp;Load Preset</source>
-        <translation>&amp;Cargar preset</translation>
+        <translation>C&amp;argar preset</translation>
     </message>
     <message>
         <source>&amp;Save Preset</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>R&amp;estore Pedal…</source>
-        <translation>R&amp;estaurar pedal…</translation>
+        <translation>Res&amp;taurar pedal…</translation>
     </message>
     <message>
         <source>&amp;History…</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>&amp;Connection</source>
-        <translation>&amp;Conexión</translation>
+        <translation>Cone&amp;xión</translation>
     </message>
     <message>
         <source>&amp;Scan</source>
@@ -458,6 +458,313 @@
     <message>
         <source>Error loading file %1: %2</source>
         <translation>Error al cargar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Preset Librar&amp;y…</source>
+        <translation>&amp;Biblioteca de presets…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Gig Sheet…</source>
+        <translation>&amp;Exportar hoja de concierto…</translation>
+    </message>
+    <message>
+        <source>Controls and Footswitch</source>
+        <translation>Controles e interruptor</translation>
+    </message>
+    <message>
+        <source>What Controls I to IV and the remote footswitch change, and what a short and a long press of the footswitch do; Assign and Set Footswitch Mode send them</source>
+        <translation>Lo que cambian los controles I a IV y el interruptor remoto, y lo que hacen la pulsación corta y larga del interruptor; Asignar y Modo del interruptor los envían</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>Cambiar preset</translation>
+    </message>
+    <message>
+        <source>Footswitch Short Press:</source>
+        <translation>Pulsación corta del interruptor:</translation>
+    </message>
+    <message>
+        <source>Footswitch Long Press:</source>
+        <translation>Pulsación larga del interruptor:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Voces</translation>
+    </message>
+    <message>
+        <source>The dry signal and the octave voices&apos; levels</source>
+        <translation>La señal seca y los niveles de las voces de octava</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>The filters and the tracking range</source>
+        <translation>Los filtros y el rango de seguimiento</translation>
+    </message>
+    <message>
+        <source>Harmonic</source>
+        <translation>Armónico</translation>
+    </message>
+    <message>
+        <source>The first harmonic&apos;s level and pitch</source>
+        <translation>Nivel y tono del primer armónico</translation>
+    </message>
+    <message>
+        <source>The wave voice, its clipping and the split</source>
+        <translation>La voz de onda, su recorte y el split</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>The level into the octave effect; the dry signal keeps its own</source>
+        <translation>El nivel que entra al efecto de octava; la señal seca conserva el suyo</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinación</translation>
+    </message>
+    <message>
+        <source>Chooses the notes the pedal cuts</source>
+        <translation>Elige las notas que el pedal corta</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>The guitar&apos;s tuning and the notes the tracking leaves out</source>
+        <translation>La afinación de la guitarra y las notas que el seguimiento omite</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>editado</translation>
+    </message>
+    <message>
+        <source>The values differ from the preset&apos;s file</source>
+        <translation>Los valores difieren del archivo del preset</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Changes to Preset</source>
+        <translation>&amp;Guardar cambios en el preset</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Writes the values to the preset&apos;s file</source>
+        <translation>Escribe los valores en el archivo del preset</translation>
+    </message>
+    <message>
+        <source>Save Preset in Library &amp;As…</source>
+        <translation>Guardar preset en la biblioteca &amp;como…</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Puts the values into the library under a name</source>
+        <translation>Guarda los valores en la biblioteca con un nombre</translation>
+    </message>
+    <message>
+        <source>Rever&amp;t Preset</source>
+        <translation>Revertir pre&amp;set</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>Loads the preset&apos;s file again (one undo step)</source>
+        <translation>Vuelve a cargar el archivo del preset (un paso de deshacer)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>Nombre del preset:</translation>
+    </message>
+    <message>
+        <source>The Preset folder itself</source>
+        <translation>La carpeta Preset misma</translation>
+    </message>
+    <message>
+        <source>Save %1 into the bank:</source>
+        <translation>Guardar %1 en el banco:</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Revertido a %1</translation>
+    </message>
+    <message>
+        <source>Preset Library</source>
+        <translation>Biblioteca de presets</translation>
+    </message>
+    <message>
+        <source>Search name, bank or tag</source>
+        <translation>Buscar nombre, banco o etiqueta</translation>
+    </message>
+    <message>
+        <source>Search presets</source>
+        <translation>Buscar presets</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Más recientes primero</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Audition</source>
+        <translation>Audición</translation>
+    </message>
+    <message>
+        <source>The arrow keys load the next or previous preset at once</source>
+        <translation>Las flechas cargan al instante el preset siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Enter or a double click loads the preset</source>
+        <translation>Intro o un doble clic carga el preset</translation>
+    </message>
+    <message>
+        <source>The chosen preset&apos;s values</source>
+        <translation>Los valores del preset elegido</translation>
+    </message>
+    <message>
+        <source>Choose a preset to see its values here, beside the editor&apos;s.</source>
+        <translation>Elige un preset para ver aquí sus valores, junto a los del editor.</translation>
+    </message>
+    <message>
+        <source>No presets yet. File → Save Preset keeps the pedal&apos;s values here; each folder inside the Preset folder is a bank.</source>
+        <translation>Aún no hay presets. Archivo → Guardar preset guarda aquí los valores del pedal; cada carpeta dentro de la carpeta Preset es un banco.</translation>
+    </message>
+    <message>
+        <source>No preset matches.</source>
+        <translation>Ningún preset coincide.</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>C&amp;argar</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Setlist</source>
+        <translation>Añadir al &amp;setlist</translation>
+    </message>
+    <message>
+        <source>&amp;New Setlist…</source>
+        <translation>&amp;Nuevo setlist…</translation>
+    </message>
+    <message>
+        <source>Take the &amp;Star Away</source>
+        <translation>&amp;Quitar de favoritos</translation>
+    </message>
+    <message>
+        <source>&amp;Star</source>
+        <translation>Marcar como &amp;favorito</translation>
+    </message>
+    <message>
+        <source>&amp;Tags…</source>
+        <translation>E&amp;tiquetas…</translation>
+    </message>
+    <message>
+        <source>Tags of %1, separated by commas:</source>
+        <translation>Etiquetas de %1, separadas por comas:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Renombrar…</translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <translation>Nuevo nombre de %1:</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;uplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Bank…</source>
+        <translation>&amp;Mover al banco…</translation>
+    </message>
+    <message>
+        <source>Move %1 to the bank (empty: the Preset folder itself):</source>
+        <translation>Mover %1 al banco (vacío: la carpeta Preset misma):</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>¿Mover %1 a la papelera?</translation>
+    </message>
+    <message>
+        <source>&amp;New Bank…</source>
+        <translation>&amp;Nuevo banco…</translation>
+    </message>
+    <message>
+        <source>Name of the new bank:</source>
+        <translation>Nombre del nuevo banco:</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset…</source>
+        <translation>&amp;Importar preset…</translation>
+    </message>
+    <message>
+        <source>Import &amp;Folder…</source>
+        <translation>Importar &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bank…</source>
+        <translation>E&amp;xportar banco…</translation>
+    </message>
+</context>
+<context>
+    <name>corvid::Text::Text</name>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>Cambiar preset</translation>
     </message>
 </context>
 </TS>

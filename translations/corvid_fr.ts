@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Co&amp;mpare</source>
-        <translation>Co&amp;mparer</translation>
+        <translation>Com&amp;parer</translation>
     </message>
     <message>
         <source>Histor&amp;y</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>&amp;Read from pedal</source>
-        <translation>Lire la &amp;pédale</translation>
+        <translation>&amp;Lire la pédale</translation>
     </message>
     <message>
         <source>Reads the pedal&apos;s values, assignments and tuning</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>St&amp;ore in pedal</source>
-        <translation>Enregistrer dans &amp;la pédale</translation>
+        <translation>&amp;Mémoriser</translation>
     </message>
     <message>
         <source>Stores the values in the pedal, kept through a power cycle</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Set tunin&amp;g</source>
-        <translation>Régler l&apos;acc&amp;ordage</translation>
+        <translation>Acc&amp;ordage</translation>
     </message>
     <message>
         <source>Sends the chosen tuning</source>
@@ -321,23 +321,23 @@
     </message>
     <message>
         <source>&amp;Load Preset</source>
-        <translation>&amp;Charger un preset</translation>
+        <translation>Charger &amp;un preset</translation>
     </message>
     <message>
         <source>&amp;Save Preset</source>
-        <translation>&amp;Enregistrer le preset</translation>
+        <translation>Enregistrer &amp;le preset</translation>
     </message>
     <message>
         <source>&amp;Recent Presets</source>
-        <translation>Presets &amp;récents</translation>
+        <translation>&amp;Presets récents</translation>
     </message>
     <message>
         <source>&amp;Back Up Pedal…</source>
-        <translation>&amp;Sauvegarder la pédale…</translation>
+        <translation>S&amp;auvegarder la pédale…</translation>
     </message>
     <message>
         <source>R&amp;estore Pedal…</source>
-        <translation>Restaurer &amp;la pédale…</translation>
+        <translation>&amp;Restaurer la pédale…</translation>
     </message>
     <message>
         <source>&amp;History…</source>
@@ -458,6 +458,313 @@
     <message>
         <source>Error loading file %1: %2</source>
         <translation>Erreur au chargement du fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Preset Librar&amp;y…</source>
+        <translation>&amp;Bibliothèque de presets…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Gig Sheet…</source>
+        <translation>Exporter la feuille de &amp;concert…</translation>
+    </message>
+    <message>
+        <source>Controls and Footswitch</source>
+        <translation>Commandes et footswitch</translation>
+    </message>
+    <message>
+        <source>What Controls I to IV and the remote footswitch change, and what a short and a long press of the footswitch do; Assign and Set Footswitch Mode send them</source>
+        <translation>Ce que changent les commandes I à IV et le footswitch externe, et ce que font l&apos;appui court et long du footswitch ; Affecter et Mode du footswitch les envoient</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>Changer de preset</translation>
+    </message>
+    <message>
+        <source>Footswitch Short Press:</source>
+        <translation>Appui court du footswitch :</translation>
+    </message>
+    <message>
+        <source>Footswitch Long Press:</source>
+        <translation>Appui long du footswitch :</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>The dry signal and the octave voices&apos; levels</source>
+        <translation>Le signal sec et les niveaux des voix d&apos;octave</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>The filters and the tracking range</source>
+        <translation>Les filtres et la plage de suivi</translation>
+    </message>
+    <message>
+        <source>Harmonic</source>
+        <translation>Harmonique</translation>
+    </message>
+    <message>
+        <source>The first harmonic&apos;s level and pitch</source>
+        <translation>Niveau et hauteur de la première harmonique</translation>
+    </message>
+    <message>
+        <source>The wave voice, its clipping and the split</source>
+        <translation>La voix d&apos;onde, son écrêtage et le split</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>The level into the octave effect; the dry signal keeps its own</source>
+        <translation>Le niveau envoyé à l&apos;effet d&apos;octave ; le signal sec garde le sien</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Accordage</translation>
+    </message>
+    <message>
+        <source>Chooses the notes the pedal cuts</source>
+        <translation>Choisit les notes que la pédale coupe</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>The guitar&apos;s tuning and the notes the tracking leaves out</source>
+        <translation>L&apos;accordage de la guitare et les notes que le suivi ignore</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preset :</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>The values differ from the preset&apos;s file</source>
+        <translation>Les valeurs diffèrent du fichier du preset</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Changes to Preset</source>
+        <translation>Enregistrer les modifications du pre&amp;set</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Writes the values to the preset&apos;s file</source>
+        <translation>Écrit les valeurs dans le fichier du preset</translation>
+    </message>
+    <message>
+        <source>Save Preset in Library &amp;As…</source>
+        <translation>&amp;Enregistrer le preset dans la bibliothèque sous…</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Puts the values into the library under a name</source>
+        <translation>Range les valeurs dans la bibliothèque sous un nom</translation>
+    </message>
+    <message>
+        <source>Rever&amp;t Preset</source>
+        <translation>Ré&amp;tablir le preset</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Loads the preset&apos;s file again (one undo step)</source>
+        <translation>Recharge le fichier du preset (une étape d&apos;annulation)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>Nom du preset :</translation>
+    </message>
+    <message>
+        <source>The Preset folder itself</source>
+        <translation>Le dossier Preset lui-même</translation>
+    </message>
+    <message>
+        <source>Save %1 into the bank:</source>
+        <translation>Enregistrer %1 dans la banque :</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>Preset Library</source>
+        <translation>Bibliothèque de presets</translation>
+    </message>
+    <message>
+        <source>Search name, bank or tag</source>
+        <translation>Chercher un nom, une banque ou une étiquette</translation>
+    </message>
+    <message>
+        <source>Search presets</source>
+        <translation>Chercher des presets</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Par nom</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Plus récents d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Audition</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>The arrow keys load the next or previous preset at once</source>
+        <translation>Les flèches chargent aussitôt le preset suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Enter or a double click loads the preset</source>
+        <translation>Entrée ou un double-clic charge le preset</translation>
+    </message>
+    <message>
+        <source>The chosen preset&apos;s values</source>
+        <translation>Les valeurs du preset choisi</translation>
+    </message>
+    <message>
+        <source>Choose a preset to see its values here, beside the editor&apos;s.</source>
+        <translation>Choisissez un preset pour voir ses valeurs ici, à côté de celles de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>No presets yet. File → Save Preset keeps the pedal&apos;s values here; each folder inside the Preset folder is a bank.</source>
+        <translation>Pas encore de preset. Fichier → Enregistrer le preset garde ici les valeurs de la pédale ; chaque dossier du dossier Preset est une banque.</translation>
+    </message>
+    <message>
+        <source>No preset matches.</source>
+        <translation>Aucun preset ne correspond.</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Setlist</source>
+        <translation>Ajouter à &amp;la setlist</translation>
+    </message>
+    <message>
+        <source>&amp;New Setlist…</source>
+        <translation>&amp;Nouvelle setlist…</translation>
+    </message>
+    <message>
+        <source>Take the &amp;Star Away</source>
+        <translation>Retirer des &amp;favoris</translation>
+    </message>
+    <message>
+        <source>&amp;Star</source>
+        <translation>F&amp;avori</translation>
+    </message>
+    <message>
+        <source>&amp;Tags…</source>
+        <translation>É&amp;tiquettes…</translation>
+    </message>
+    <message>
+        <source>Tags of %1, separated by commas:</source>
+        <translation>Étiquettes de %1, séparées par des virgules :</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Renommer…</translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <translation>Nouveau nom de %1 :</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;upliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Bank…</source>
+        <translation>Déplacer &amp;vers la banque…</translation>
+    </message>
+    <message>
+        <source>Move %1 to the bank (empty: the Preset folder itself):</source>
+        <translation>Déplacer %1 vers la banque (vide : le dossier Preset lui-même) :</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>Mettre %1 à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>&amp;New Bank…</source>
+        <translation>&amp;Nouvelle banque…</translation>
+    </message>
+    <message>
+        <source>Name of the new bank:</source>
+        <translation>Nom de la nouvelle banque :</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset…</source>
+        <translation>&amp;Importer un preset…</translation>
+    </message>
+    <message>
+        <source>Import &amp;Folder…</source>
+        <translation>Importer un &amp;dossier…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bank…</source>
+        <translation>E&amp;xporter la banque…</translation>
+    </message>
+</context>
+<context>
+    <name>corvid::Text::Text</name>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>Changer de preset</translation>
     </message>
 </context>
 </TS>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>St&amp;ore in pedal</source>
-        <translation>Memorizza nel &amp;pedale</translation>
+        <translation>Salva nel &amp;pedale</translation>
     </message>
     <message>
         <source>Stores the values in the pedal, kept through a power cycle</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Set foots&amp;witch mode</source>
-        <translation>Modalità footswitc&amp;h</translation>
+        <translation>Modo footswitc&amp;h</translation>
     </message>
     <message>
         <source>Sends the short and long press choices</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Set tunin&amp;g</source>
-        <translation>Imposta accordat&amp;ura</translation>
+        <translation>Accordat&amp;ura</translation>
     </message>
     <message>
         <source>Sends the chosen tuning</source>
@@ -321,23 +321,23 @@
     </message>
     <message>
         <source>&amp;Load Preset</source>
-        <translation>&amp;Carica preset</translation>
+        <translation>Carica &amp;preset</translation>
     </message>
     <message>
         <source>&amp;Save Preset</source>
-        <translation>&amp;Salva preset</translation>
+        <translation>Sa&amp;lva preset</translation>
     </message>
     <message>
         <source>&amp;Recent Presets</source>
-        <translation>&amp;Preset recenti</translation>
+        <translation>Preset &amp;recenti</translation>
     </message>
     <message>
         <source>&amp;Back Up Pedal…</source>
-        <translation>&amp;Backup del pedale…</translation>
+        <translation>Backup &amp;del pedale…</translation>
     </message>
     <message>
         <source>R&amp;estore Pedal…</source>
-        <translation>&amp;Ripristina pedale…</translation>
+        <translation>R&amp;ipristina pedale…</translation>
     </message>
     <message>
         <source>&amp;History…</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Load &amp;IR</source>
-        <translation>Carica &amp;IR</translation>
+        <translation>C&amp;arica IR</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -458,6 +458,313 @@
     <message>
         <source>Error loading file %1: %2</source>
         <translation>Errore nel caricare il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Preset Librar&amp;y…</source>
+        <translation>Li&amp;breria preset…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Gig Sheet…</source>
+        <translation>Esporta &amp;scaletta…</translation>
+    </message>
+    <message>
+        <source>Controls and Footswitch</source>
+        <translation>Controlli e footswitch</translation>
+    </message>
+    <message>
+        <source>What Controls I to IV and the remote footswitch change, and what a short and a long press of the footswitch do; Assign and Set Footswitch Mode send them</source>
+        <translation>Cosa cambiano i controlli da I a IV e il footswitch remoto, e cosa fanno la pressione breve e lunga del footswitch; Assegna e Modalità footswitch li inviano</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>Cambia preset</translation>
+    </message>
+    <message>
+        <source>Footswitch Short Press:</source>
+        <translation>Pressione breve del footswitch:</translation>
+    </message>
+    <message>
+        <source>Footswitch Long Press:</source>
+        <translation>Pressione lunga del footswitch:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>Voci</translation>
+    </message>
+    <message>
+        <source>The dry signal and the octave voices&apos; levels</source>
+        <translation>Il segnale dry e i livelli delle voci d&apos;ottava</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>The filters and the tracking range</source>
+        <translation>I filtri e la gamma di tracking</translation>
+    </message>
+    <message>
+        <source>Harmonic</source>
+        <translation>Armonica</translation>
+    </message>
+    <message>
+        <source>The first harmonic&apos;s level and pitch</source>
+        <translation>Livello e intonazione della prima armonica</translation>
+    </message>
+    <message>
+        <source>The wave voice, its clipping and the split</source>
+        <translation>La voce d&apos;onda, la sua saturazione e lo split</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>The level into the octave effect; the dry signal keeps its own</source>
+        <translation>Il livello in ingresso all&apos;effetto d&apos;ottava; il segnale dry mantiene il suo</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Accordatura</translation>
+    </message>
+    <message>
+        <source>Chooses the notes the pedal cuts</source>
+        <translation>Sceglie le note che il pedale taglia</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracking</translation>
+    </message>
+    <message>
+        <source>The guitar&apos;s tuning and the notes the tracking leaves out</source>
+        <translation>L&apos;accordatura della chitarra e le note che il tracking esclude</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>modificato</translation>
+    </message>
+    <message>
+        <source>The values differ from the preset&apos;s file</source>
+        <translation>I valori differiscono dal file del preset</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Changes to Preset</source>
+        <translation>Sal&amp;va modifiche nel preset</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Writes the values to the preset&apos;s file</source>
+        <translation>Scrive i valori nel file del preset</translation>
+    </message>
+    <message>
+        <source>Save Preset in Library &amp;As…</source>
+        <translation>Salva preset nella libreria &amp;come…</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Salva come…</translation>
+    </message>
+    <message>
+        <source>Puts the values into the library under a name</source>
+        <translation>Mette i valori nella libreria con un nome</translation>
+    </message>
+    <message>
+        <source>Rever&amp;t Preset</source>
+        <translation>Ripris&amp;tina preset</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Loads the preset&apos;s file again (one undo step)</source>
+        <translation>Ricarica il file del preset (un passo di annullamento)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvato %1</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>Nome del preset:</translation>
+    </message>
+    <message>
+        <source>The Preset folder itself</source>
+        <translation>La cartella Preset stessa</translation>
+    </message>
+    <message>
+        <source>Save %1 into the bank:</source>
+        <translation>Salva %1 nel banco:</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Ripristinato %1</translation>
+    </message>
+    <message>
+        <source>Preset Library</source>
+        <translation>Libreria preset</translation>
+    </message>
+    <message>
+        <source>Search name, bank or tag</source>
+        <translation>Cerca nome, banco o tag</translation>
+    </message>
+    <message>
+        <source>Search presets</source>
+        <translation>Cerca preset</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Per nome</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Più recenti prima</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Audition</source>
+        <translation>Ascolto</translation>
+    </message>
+    <message>
+        <source>The arrow keys load the next or previous preset at once</source>
+        <translation>I tasti freccia caricano subito il preset successivo o precedente</translation>
+    </message>
+    <message>
+        <source>Enter or a double click loads the preset</source>
+        <translation>Invio o un doppio clic carica il preset</translation>
+    </message>
+    <message>
+        <source>The chosen preset&apos;s values</source>
+        <translation>I valori del preset scelto</translation>
+    </message>
+    <message>
+        <source>Choose a preset to see its values here, beside the editor&apos;s.</source>
+        <translation>Scegli un preset per vederne qui i valori, accanto a quelli dell&apos;editor.</translation>
+    </message>
+    <message>
+        <source>No presets yet. File → Save Preset keeps the pedal&apos;s values here; each folder inside the Preset folder is a bank.</source>
+        <translation>Ancora nessun preset. File → Salva preset conserva qui i valori del pedale; ogni cartella dentro la cartella Preset è un banco.</translation>
+    </message>
+    <message>
+        <source>No preset matches.</source>
+        <translation>Nessun preset corrisponde.</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>C&amp;arica</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Setlist</source>
+        <translation>Aggiungi alla &amp;scaletta</translation>
+    </message>
+    <message>
+        <source>&amp;New Setlist…</source>
+        <translation>&amp;Nuova scaletta…</translation>
+    </message>
+    <message>
+        <source>Take the &amp;Star Away</source>
+        <translation>&amp;Togli dai preferiti</translation>
+    </message>
+    <message>
+        <source>&amp;Star</source>
+        <translation>Aggiungi ai &amp;preferiti</translation>
+    </message>
+    <message>
+        <source>&amp;Tags…</source>
+        <translation>Ta&amp;g…</translation>
+    </message>
+    <message>
+        <source>Tags of %1, separated by commas:</source>
+        <translation>Tag di %1, separati da virgole:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Rinomina…</translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <translation>Nuovo nome di %1:</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;uplica</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Bank…</source>
+        <translation>Sposta &amp;nel banco…</translation>
+    </message>
+    <message>
+        <source>Move %1 to the bank (empty: the Preset folder itself):</source>
+        <translation>Sposta %1 nel banco (vuoto: la cartella Preset stessa):</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>Spostare %1 nel cestino?</translation>
+    </message>
+    <message>
+        <source>&amp;New Bank…</source>
+        <translation>Nuovo &amp;banco…</translation>
+    </message>
+    <message>
+        <source>Name of the new bank:</source>
+        <translation>Nome del nuovo banco:</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset…</source>
+        <translation>&amp;Importa preset…</translation>
+    </message>
+    <message>
+        <source>Import &amp;Folder…</source>
+        <translation>Importa &amp;cartella…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bank…</source>
+        <translation>Esp&amp;orta banco…</translation>
+    </message>
+</context>
+<context>
+    <name>corvid::Text::Text</name>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>Cambia preset</translation>
     </message>
 </context>
 </TS>

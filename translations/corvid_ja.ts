@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>&amp;Read from pedal</source>
-        <translation>ペダルから読み込む(&amp;R)</translation>
+        <translation>ペダルを読む(&amp;R)</translation>
     </message>
     <message>
         <source>Reads the pedal&apos;s values, assignments and tuning</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Set foots&amp;witch mode</source>
-        <translation>フットスイッチのモード(&amp;W)</translation>
+        <translation>フットスイッチ(&amp;W)</translation>
     </message>
     <message>
         <source>Sends the short and long press choices</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Set tunin&amp;g</source>
-        <translation>チューニングを設定(&amp;G)</translation>
+        <translation>チューニング(&amp;G)</translation>
     </message>
     <message>
         <source>Sends the chosen tuning</source>
@@ -458,6 +458,313 @@
     <message>
         <source>Error loading file %1: %2</source>
         <translation>ファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Preset Librar&amp;y…</source>
+        <translation>プリセット・ライブラリ(&amp;Y)…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Gig Sheet…</source>
+        <translation>ギグシートを書き出す(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Controls and Footswitch</source>
+        <translation>コントロールとフットスイッチ</translation>
+    </message>
+    <message>
+        <source>What Controls I to IV and the remote footswitch change, and what a short and a long press of the footswitch do; Assign and Set Footswitch Mode send them</source>
+        <translation>コントロール I〜IV と外部フットスイッチが変えるもの、フットスイッチの短押しと長押しの動作。割り当てとフットスイッチのモードで送信します</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>バイパス</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>プリセット切替</translation>
+    </message>
+    <message>
+        <source>Footswitch Short Press:</source>
+        <translation>フットスイッチ短押し:</translation>
+    </message>
+    <message>
+        <source>Footswitch Long Press:</source>
+        <translation>フットスイッチ長押し:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>パラメーター</translation>
+    </message>
+    <message>
+        <source>Voices</source>
+        <translation>ボイス</translation>
+    </message>
+    <message>
+        <source>The dry signal and the octave voices&apos; levels</source>
+        <translation>ドライ信号とオクターブ音のレベル</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>トーン</translation>
+    </message>
+    <message>
+        <source>The filters and the tracking range</source>
+        <translation>フィルターとトラッキングのレンジ</translation>
+    </message>
+    <message>
+        <source>Harmonic</source>
+        <translation>倍音</translation>
+    </message>
+    <message>
+        <source>The first harmonic&apos;s level and pitch</source>
+        <translation>第1倍音のレベルとピッチ</translation>
+    </message>
+    <message>
+        <source>The wave voice, its clipping and the split</source>
+        <translation>波形ボイス、そのクリップとスプリット</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>The level into the octave effect; the dry signal keeps its own</source>
+        <translation>オクターブ・エフェクトへの入力レベル（ドライ信号は別）</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>チューニング</translation>
+    </message>
+    <message>
+        <source>Chooses the notes the pedal cuts</source>
+        <translation>ペダルがカットする音を選びます</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>トラッキング</translation>
+    </message>
+    <message>
+        <source>The guitar&apos;s tuning and the notes the tracking leaves out</source>
+        <translation>ギターのチューニングとトラッキングが除外する音</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Preset:</source>
+        <translation>プリセット:</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>編集済み</translation>
+    </message>
+    <message>
+        <source>The values differ from the preset&apos;s file</source>
+        <translation>値がプリセットのファイルと異なります</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Changes to Preset</source>
+        <translation>変更をプリセットに保存(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Writes the values to the preset&apos;s file</source>
+        <translation>値をプリセットのファイルに書き込みます</translation>
+    </message>
+    <message>
+        <source>Save Preset in Library &amp;As…</source>
+        <translation>ライブラリに名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>名前を付けて保存…</translation>
+    </message>
+    <message>
+        <source>Puts the values into the library under a name</source>
+        <translation>値に名前を付けてライブラリに入れます</translation>
+    </message>
+    <message>
+        <source>Rever&amp;t Preset</source>
+        <translation>プリセットに戻す(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Loads the preset&apos;s file again (one undo step)</source>
+        <translation>プリセットのファイルを読み込み直します（元に戻す 1 回分）</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Name of the preset:</source>
+        <translation>プリセットの名前:</translation>
+    </message>
+    <message>
+        <source>The Preset folder itself</source>
+        <translation>Preset フォルダーそのもの</translation>
+    </message>
+    <message>
+        <source>Save %1 into the bank:</source>
+        <translation>%1 を保存するバンク:</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 として保存しました</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>%1 に戻しました</translation>
+    </message>
+    <message>
+        <source>Preset Library</source>
+        <translation>プリセット・ライブラリ</translation>
+    </message>
+    <message>
+        <source>Search name, bank or tag</source>
+        <translation>名前、バンク、タグで検索</translation>
+    </message>
+    <message>
+        <source>Search presets</source>
+        <translation>プリセットを検索</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>並び順</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>名前順</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>新しい順</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Audition</source>
+        <translation>試聴</translation>
+    </message>
+    <message>
+        <source>The arrow keys load the next or previous preset at once</source>
+        <translation>矢印キーで次または前のプリセットをすぐに読み込みます</translation>
+    </message>
+    <message>
+        <source>Enter or a double click loads the preset</source>
+        <translation>Enter またはダブルクリックでプリセットを読み込みます</translation>
+    </message>
+    <message>
+        <source>The chosen preset&apos;s values</source>
+        <translation>選んだプリセットの値</translation>
+    </message>
+    <message>
+        <source>Choose a preset to see its values here, beside the editor&apos;s.</source>
+        <translation>プリセットを選ぶと、その値がエディターの値と並んでここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No presets yet. File → Save Preset keeps the pedal&apos;s values here; each folder inside the Preset folder is a bank.</source>
+        <translation>プリセットはまだありません。ファイル → プリセットを保存 でペダルの値がここに保存されます。Preset フォルダー内の各フォルダーがバンクです。</translation>
+    </message>
+    <message>
+        <source>No preset matches.</source>
+        <translation>一致するプリセットはありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>読み込む(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Setlist</source>
+        <translation>セットリストに追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;New Setlist…</source>
+        <translation>新しいセットリスト(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Take the &amp;Star Away</source>
+        <translation>お気に入りから外す(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Star</source>
+        <translation>お気に入り(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Tags…</source>
+        <translation>タグ(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Tags of %1, separated by commas:</source>
+        <translation>%1 のタグ（カンマ区切り）:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>名前を変更(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <translation>%1 の新しい名前:</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>複製(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Bank…</source>
+        <translation>バンクへ移動(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Move %1 to the bank (empty: the Preset folder itself):</source>
+        <translation>%1 を移動するバンク（空欄: Preset フォルダーそのもの）:</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>%1 をゴミ箱に移動しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;New Bank…</source>
+        <translation>新しいバンク(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Name of the new bank:</source>
+        <translation>新しいバンクの名前:</translation>
+    </message>
+    <message>
+        <source>&amp;Import Preset…</source>
+        <translation>プリセットを取り込む(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Import &amp;Folder…</source>
+        <translation>フォルダーを取り込む(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Bank…</source>
+        <translation>バンクを書き出す(&amp;E)…</translation>
+    </message>
+</context>
+<context>
+    <name>corvid::Text::Text</name>
+    <message>
+        <source>Bypass</source>
+        <translation>バイパス</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>プリセット切替</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "firmware/Bootloader.h"
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
+#include "preferences/Language.h"
 #include "preferences/Look.h"
 #include "presets/TformCompare.h"
 #include "presets/TformHistory.h"
@@ -200,27 +201,33 @@ TEST(Captions, TheDesignFontStandsInForArial) {
     EXPECT_EQ(QFontInfo(QFont("Arial")).family(), QFontInfo(QFont("Liberation Sans")).family());
 }
 
+// In English and in the pseudo-language (every translated text 40 % longer), so a longer
+// language cannot cut a caption either.
 TEST(Captions, EveryCaptionFitsAndNoControlsOverlapInEveryLook) {
-    TestEditor t;
-    // The effect's "?" shows once an effect with a page is chosen.
-    QListWidget* list = t.main().lstEffects;
-    list->setCurrentRow(0);
-    emit list->itemClicked(list->item(0));
-    ASSERT_FALSE(t.main().btnGetFXInfo->isHidden());
-    // The pitch list as it shows a value that is not one of its entries.
-    t.editor->formFXsettings->SelectPitch(-1);
-    // The longer of the two paths the upgrade window names.
-    t.editor->formFirmwareUpgrade->ShowPath(PathText(BootloaderPath::Compatible));
-    // Shown, so the windows built with layouts are laid out.
-    for (QWidget* window : Windows(*t.editor)) {
-        window->show();
+    for (const char* language : {"en", kPseudoLanguage}) {
+        TestEditor t([language](TestEditor& e) { e.language = language; });
+        // The effect's "?" shows once an effect with a page is chosen.
+        QListWidget* list = t.main().lstEffects;
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->item(0));
+        ASSERT_FALSE(t.main().btnGetFXInfo->isHidden());
+        // The pitch list as it shows a value that is not one of its entries.
+        t.editor->formFXsettings->SelectPitch(-1);
+        // The longer of the two paths the upgrade window names.
+        t.editor->formFirmwareUpgrade->ShowPath(PathText(BootloaderPath::Compatible));
+        // Shown, so the windows built with layouts are laid out.
+        for (QWidget* window : Windows(*t.editor)) {
+            window->show();
+        }
+        for (int n = 0; n < Look::styleCount; ++n) {
+            ASSERT_TRUE(t.core().preferences().ApplyLook(n));
+            EXPECT_EQ(ClippedCaptions(*t.editor), std::vector<std::string>{})
+                << language << ", look " << n;
+            EXPECT_EQ(OverlappingControls(*t.editor), std::vector<std::string>{})
+                << language << ", look " << n;
+        }
+        t.core().preferences().ApplyLook(0);
     }
-    for (int n = 0; n < Look::styleCount; ++n) {
-        ASSERT_TRUE(t.core().preferences().ApplyLook(n));
-        EXPECT_EQ(ClippedCaptions(*t.editor), std::vector<std::string>{}) << "look " << n;
-        EXPECT_EQ(OverlappingControls(*t.editor), std::vector<std::string>{}) << "look " << n;
-    }
-    t.core().preferences().ApplyLook(0);
 }
 
 // A caption that cannot fit its button at its size is drawn smaller until it does, and no
@@ -293,11 +300,11 @@ bool InsideTool(const QWidget* widget, const QWidget& studio) {
     return false;
 }
 
-// From 1024 x 640 (and at twice the scale on a 1920 x 1080 screen, 960 x 540, with the library
-// beside the sound and folded away, compact) the Studio window keeps the size given, nothing
-// scrolls sideways and no caption is cut, in any tab, in any look.
-TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
-    TestEditor t([](TestEditor& e) { e.layout = Layout::Studio; });
+void NothingInStudioIsClipped(const char* language) {
+    TestEditor t([language](TestEditor& e) {
+        e.layout = Layout::Studio;
+        e.language = language;
+    });
     t.editor->Show();
     StudioWindow& studio = *t.editor->formStudio;
     std::vector<std::string> problems;
@@ -311,9 +318,10 @@ TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
             for (int tab = 0; tab < studio.tabs->count(); ++tab) {
                 studio.tabs->setCurrentIndex(tab);
                 QApplication::processEvents();
-                const std::string where =
-                    "look " + std::to_string(look) + ", " + std::to_string(size.width()) + " wide" +
-                    (library ? "" : ", no library") + ", tab " + std::to_string(tab) + ": ";
+                const std::string where = std::string(language) + ", look " + std::to_string(look) +
+                                          ", " + std::to_string(size.width()) + " wide" +
+                                          (library ? "" : ", no library") + ", tab " +
+                                          std::to_string(tab) + ": ";
                 if (studio.size() != size) {
                     problems.push_back(where + "the window would not take the size");
                 }
@@ -348,6 +356,18 @@ TEST(Captions, NothingInStudioIsClippedFrom1024x640) {
     }
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
+
+// From 1024 x 640 (and at twice the scale on a 1920 x 1080 screen, 960 x 540, with the library
+// beside the sound and folded away, compact) the Studio window keeps the size given, nothing
+// scrolls sideways and no caption is cut, in any tab, in any look, in every language.
+class StudioInEveryLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StudioInEveryLanguage, NothingIsClippedFrom1024x640) {
+    NothingInStudioIsClipped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, StudioInEveryLanguage,
+                         ::testing::Values("en", "it", "de", "fr", "es", "ja"));
 
 } // namespace
 } // namespace corvid::testing

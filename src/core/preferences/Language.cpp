@@ -14,18 +14,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every string of the editor's own context in the pseudo-language; Qt's own texts (and its key
-// names, which it reads back) stay as they are.
+// The texts the translators have, in the pseudo-language: what a translation would change, and
+// nothing else (Qt's own texts, and its key names, which it reads back, stay as they are).
 class PseudoTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        if (source == nullptr || *source == '\0' || qstrcmp(context, "corvid::Text") != 0) {
+    // German stands for every language: the files hold the same texts.
+    PseudoTranslator() { loaded_ = translated_.load(":/i18n/corvid_de.qm"); }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (source == nullptr || *source == '\0' || !loaded_ ||
+            translated_.translate(context, source, disambiguation, n).isEmpty()) {
             return {};
         }
         return PseudoText(QString::fromUtf8(source));
     }
     bool isEmpty() const override { return false; }
+
+private:
+    QTranslator translated_;
+    bool loaded_ = false;
 };
 
 // Each ASCII letter's accented twin, from Latin-1 and Latin Extended-A (the built-in fonts

@@ -331,7 +331,7 @@ void Editor::BuildStudio(const ParameterActions& actions) {
                                  },
                              .editorValues = [&core] { return core.state().parameters.Values(); },
                              .pedal = [&core]() -> const PedalState& { return core.state(); }});
-    menuPresetLibrary = new QAction("Preset Librar&y\u2026", classic.menuFile);
+    menuPresetLibrary = new QAction(Text::N("Preset Librar&y\u2026"), classic.menuFile);
     menuPresetLibrary->setObjectName("menuPresetLibrary");
     classic.menuFile->insertAction(classic.menuBackUpPedal, menuPresetLibrary);
     LibraryPanel& library = *formLibrary;
@@ -346,7 +346,7 @@ void Editor::BuildStudio(const ParameterActions& actions) {
     });
     OperableByKeyboard(library);
 
-    menuExportGigSheet = new QAction("Export &Gig Sheet\u2026", classic.menuFile);
+    menuExportGigSheet = new QAction(Text::N("Export &Gig Sheet\u2026"), classic.menuFile);
     menuExportGigSheet->setObjectName("menuExportGigSheet");
     classic.menuFile->insertAction(classic.menuBackUpPedal, menuExportGigSheet);
     QObject::connect(menuExportGigSheet, &QAction::triggered, &library,

@@ -3,6 +3,7 @@
 // caption and read-out beside them, three rows).
 #include "parameters/ParameterPanel.h"
 
+#include "base/Text.h"
 #include "widgets/RotaryDial.h"
 
 #include <QButtonGroup>
@@ -62,12 +63,12 @@ QGroupBox* ParameterPanel::Section(const char* name, const char* title, const ch
 }
 
 QGroupBox* ParameterPanel::BuildControls() {
-    auto* controls = new QGroupBox("Controls and Footswitch");
+    auto* controls = new QGroupBox(Text::N("Controls and Footswitch"));
     controls->setObjectName("sectionControls");
-    controls->setAccessibleName("Controls and Footswitch");
+    controls->setAccessibleName(Text::N("Controls and Footswitch"));
     controls->setAccessibleDescription(
-        "What Controls I to IV and the remote footswitch change, and what a short and a long "
-        "press of the footswitch do; Assign and Set Footswitch Mode send them");
+        Text::N("What Controls I to IV and the remote footswitch change, and what a short and a "
+                "long press of the footswitch do; Assign and Set Footswitch Mode send them"));
     controlGrid_ = new QGridLayout(controls);
     controlGrid_->setContentsMargins(kGrid, kGrid, kGrid, kGrid);
     controlGrid_->setHorizontalSpacing(2 * kGrid);
@@ -91,10 +92,10 @@ QGroupBox* ParameterPanel::BuildControls() {
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(2 * kGrid);
         line->addWidget(new QLabel(title));
-        bypass = new QRadioButton("Bypass");
-        preset = new QRadioButton("Change Preset");
-        bypass->setAccessibleName(QString(title) + " Bypass");
-        preset->setAccessibleName(QString(title) + " Change Preset");
+        bypass = new QRadioButton(Text::N("Bypass"));
+        preset = new QRadioButton(Text::N("Change Preset"));
+        bypass->setAccessibleName(Text::tr(title) + " " + Text::tr("Bypass"));
+        preset->setAccessibleName(Text::tr(title) + " " + Text::tr("Change Preset"));
         line->addWidget(bypass);
         line->addWidget(preset);
         line->addStretch();
@@ -104,9 +105,9 @@ QGroupBox* ParameterPanel::BuildControls() {
         return std::pair(box, group);
     };
     std::tie(shortPressLine_, shortPress_) =
-        pressLine("Footswitch Short Press:", shortPressBypass, shortPressPreset);
+        pressLine(Text::N("Footswitch Short Press:"), shortPressBypass, shortPressPreset);
     std::tie(longPressLine_, longPress_) =
-        pressLine("Footswitch Long Press:", longPressBypass, longPressPreset);
+        pressLine(Text::N("Footswitch Long Press:"), longPressBypass, longPressPreset);
     shortPressBypass->setChecked(true);
     longPressPreset->setChecked(true);
     PlaceControls();

@@ -1,7 +1,9 @@
 #include "parameters/ParameterPanel.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 #include "link/PedalState.h"
+#include "widgets/CaptionTranslator.h"
 #include "widgets/CommandButton.h"
 #include "widgets/QtText.h"
 #include "widgets/RotaryDial.h"
@@ -40,43 +42,45 @@ std::string TypingHint(std::size_t slot) {
 
 ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("parameterPanel");
-    setAccessibleName("Parameters");
+    setAccessibleName(Text::N("Parameters"));
 
-    QGroupBox* voices =
-        Section("sectionVoices", "Voices", "The dry signal and the octave voices' levels",
-                {DialCell(slot::Dry), DialCell(slot::SubMix), DialCell(slot::Minus1Oct),
-                 DialCell(slot::Minus2Oct)},
-                true);
+    QGroupBox* voices = Section("sectionVoices", Text::N("Voices"),
+                                Text::N("The dry signal and the octave voices' levels"),
+                                {DialCell(slot::Dry), DialCell(slot::SubMix),
+                                 DialCell(slot::Minus1Oct), DialCell(slot::Minus2Oct)},
+                                true);
     QGroupBox* tone =
-        Section("sectionTone", "Tone", "The filters and the tracking range",
+        Section("sectionTone", Text::N("Tone"), Text::N("The filters and the tracking range"),
                 {DialCell(slot::LowPass), DialCell(slot::HighPass), DialCell(slot::Range)}, true);
-    QGroupBox* harmonic =
-        Section("sectionHarmonic", "Harmonic", "The first harmonic's level and pitch",
-                {DialCell(slot::FirstHarmonic), PitchCell()}, true);
-    QGroupBox* wave =
-        Section("sectionWave", "Wave", "The wave voice, its clipping and the split",
-                {SwitchCell(slot::Wave), DialCell(slot::WaveClip), SwitchCell(slot::Split)}, true);
-    QGroupBox* input = Section("sectionInput", "Input",
-                               "The level into the octave effect; the dry signal keeps its own",
-                               {DialCell(slot::InputLevel)}, false);
+    QGroupBox* harmonic = Section("sectionHarmonic", Text::N("Harmonic"),
+                                  Text::N("The first harmonic's level and pitch"),
+                                  {DialCell(slot::FirstHarmonic), PitchCell()}, true);
+    QGroupBox* wave = Section(
+        "sectionWave", Text::N("Wave"), Text::N("The wave voice, its clipping and the split"),
+        {SwitchCell(slot::Wave), DialCell(slot::WaveClip), SwitchCell(slot::Split)}, true);
+    QGroupBox* input =
+        Section("sectionInput", Text::N("Input"),
+                Text::N("The level into the octave effect; the dry signal keeps its own"),
+                {DialCell(slot::InputLevel)}, false);
 
     auto* tuningCell = new QWidget;
     tuningGrid_ = new QGridLayout(tuningCell);
     tuningGrid_->setContentsMargins(0, 0, 0, 0);
     tuningGrid_->setSpacing(kGrid);
-    tuningCaption_ = new QLabel("Tuning");
+    tuningCaption_ = new QLabel(Text::N("Tuning"));
     tuningList = new QComboBox;
     tuningList->setObjectName("tuningList");
-    tuningList->setAccessibleName("Tuning");
+    tuningList->setAccessibleName(Text::N("Tuning"));
     tuningCaption_->setBuddy(tuningList);
     for (const char* name : FXsettings::tuningNames) {
         tuningList->addItem(name);
     }
     noteCutButton = new CommandButton("Note Cu&t\u2026");
     noteCutButton->setObjectName("noteCutButton");
-    noteCutButton->setAccessibleDescription("Chooses the notes the pedal cuts");
+    noteCutButton->setAccessibleDescription(Text::N("Chooses the notes the pedal cuts"));
     QGroupBox* tracking = Section(
-        "sectionTracking", "Tracking", "The guitar's tuning and the notes the tracking leaves out",
+        "sectionTracking", Text::N("Tracking"),
+        Text::N("The guitar's tuning and the notes the tracking leaves out"),
         {tuningCell, NoteCutCell(slot::DominantNoteCut), NoteCutCell(slot::HighNotesCut)}, false);
 
     QGroupBox* controls = BuildControls();
@@ -116,6 +120,9 @@ QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control, bool withReado
     control->setObjectName(info.control);
     control->setAccessibleName(info.name);
     auto* caption = new QLabel(info.name);
+    // The parameters' names stay English in the cells until the cells make room for longer
+    // words ("Tonhöhe 1. Harmonische"); the messages name them in the language chosen.
+    CaptionTranslator::KeepVerbatim(*caption);
     caption->setBuddy(control);
     controls_[slot] = control;
     if (Fixed(slot)) {

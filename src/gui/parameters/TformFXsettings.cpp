@@ -2,6 +2,7 @@
 
 #include "link/PedalState.h"
 
+#include "widgets/CaptionTranslator.h"
 #include "widgets/QtText.h"
 #include "widgets/RotaryDial.h"
 #include "widgets/TypeScale.h"
@@ -157,6 +158,9 @@ RotaryDial* TformFXsettings::AddDial(const char* name, const char* caption, QWid
 
 QLabel* TformFXsettings::AddCaption(const char* text, QWidget* parent, int x, int y, int w) {
     auto* label = new QLabel(text, parent);
+    // The designed window's captions keep their English until its fixed places make room for
+    // the longer words of other languages.
+    CaptionTranslator::KeepVerbatim(*label);
     label->setGeometry(x, y, w, 16);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;

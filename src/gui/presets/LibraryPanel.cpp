@@ -1,10 +1,12 @@
 #include "presets/LibraryPanel.h"
 
 #include "base/Services.h"
+#include "base/Text.h"
 #include "presets/GigView.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
 #include "presets/Setlists.h"
+#include "widgets/CaptionTranslator.h"
 #include "widgets/EmptyState.h"
 #include "widgets/QtText.h"
 
@@ -40,30 +42,31 @@ constexpr int kSettleMs = 150;
 LibraryPanel::LibraryPanel(LibraryOperations& library, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), library_(library), dialogs_(dialogs) {
     setObjectName("formLibrary");
-    setWindowTitle("Preset Library");
-    setAccessibleName("Preset Library");
+    setWindowTitle(Text::N("Preset Library"));
+    setAccessibleName(Text::N("Preset Library"));
 
     search = new QLineEdit;
     search->setObjectName("librarySearch");
-    search->setPlaceholderText("Search name, bank or tag");
-    search->setAccessibleName("Search presets");
+    search->setPlaceholderText(Text::N("Search name, bank or tag"));
+    search->setAccessibleName(Text::N("Search presets"));
     search->setClearButtonEnabled(true);
     order = new QComboBox;
     order->setObjectName("libraryOrder");
-    order->setAccessibleName("Order");
-    order->addItems({"By name", "Newest first"});
+    order->setAccessibleName(Text::N("Order"));
+    order->addItems({Text::N("By name"), Text::N("Newest first")});
+    CaptionTranslator::TranslateItems(*order);
     // No letters: the window's menus and buttons have them all.
-    favouritesOnly = new QCheckBox("Favourites");
+    favouritesOnly = new QCheckBox(Text::N("Favourites"));
     favouritesOnly->setObjectName("libraryFavourites");
-    audition = new QCheckBox("Audition");
+    audition = new QCheckBox(Text::N("Audition"));
     audition->setObjectName("libraryAudition");
-    audition->setToolTip("The arrow keys load the next or previous preset at once");
+    audition->setToolTip(Text::N("The arrow keys load the next or previous preset at once"));
     audition->setAccessibleDescription(audition->toolTip());
 
     list = new QTreeWidget;
     list->setObjectName("libraryList");
-    list->setAccessibleName("Presets");
-    list->setAccessibleDescription("Enter or a double click loads the preset");
+    list->setAccessibleName(Text::N("Presets"));
+    list->setAccessibleDescription(Text::N("Enter or a double click loads the preset"));
     list->setHeaderLabels({"Preset", "Bank", "Tags"});
     list->setRootIsDecorated(false);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -75,12 +78,13 @@ LibraryPanel::LibraryPanel(LibraryOperations& library, Dialogs& dialogs, QWidget
 
     preview = new QTreeWidget;
     preview->setObjectName("libraryPreview");
-    preview->setAccessibleName("The chosen preset's values");
+    preview->setAccessibleName(Text::N("The chosen preset's values"));
     // Two columns fit the narrow dock; what the editor holds is each changed row's tooltip.
     preview->setHeaderLabels({"Parameter", "Preset"});
     preview->setRootIsDecorated(false);
     preview->setSelectionMode(QAbstractItemView::NoSelection);
-    new EmptyState(*preview, "Choose a preset to see its values here, beside the editor's.");
+    new EmptyState(*preview,
+                   Text::N("Choose a preset to see its values here, beside the editor's."));
 
     emptyState = new QLabel;
     emptyState->setObjectName("libraryEmpty");
@@ -90,7 +94,7 @@ LibraryPanel::LibraryPanel(LibraryOperations& library, Dialogs& dialogs, QWidget
     // has a visible caption: a screen reader names it from its label.
     auto* filters = new QHBoxLayout;
     filters->setSpacing(kGrid);
-    auto* orderCaption = new QLabel("Order");
+    auto* orderCaption = new QLabel(Text::N("Order"));
     orderCaption->setBuddy(order);
     filters->addWidget(orderCaption);
     filters->addWidget(order, 1);
@@ -239,10 +243,11 @@ void LibraryPanel::Fill() {
         unlisted_.push_back(*entry);
     }
     if (library_.Presets().Entries().empty()) {
-        emptyState->setText("No presets yet. File \u2192 Save Preset keeps the pedal's values "
-                            "here; each folder inside the Preset folder is a bank.");
+        emptyState->setText(
+            Text::tr("No presets yet. File \u2192 Save Preset keeps the pedal's values "
+                     "here; each folder inside the Preset folder is a bank."));
     } else if (found.empty()) {
-        emptyState->setText("No preset matches.");
+        emptyState->setText(Text::tr("No preset matches."));
     }
     emptyState->setVisible(found.empty());
     ListMore(kFirstRows);
@@ -446,28 +451,32 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
     };
     if (!path.empty() && entry) {
         const LibraryEntry chosen = *entry.value;
-        menu.addAction("&Load", this, [this] { LoadChosen(); });
-        QMenu* into = menu.addMenu("&Add to Setlist");
+        menu.addAction(Text::N("&Load"), this, [this] { LoadChosen(); });
+        QMenu* into = menu.addMenu(Text::N("&Add to Setlist"));
         for (const std::string& name : library_.Setlists().Names()) {
-            into->addAction(Q(name), this,
-                            [this, name, chosen] { AddToSetlist(name, chosen.path); });
+            // A setlist's name as the user gave it.
+            CaptionTranslator::KeepVerbatim(*into->addAction(
+                Q(name), this, [this, name, chosen] { AddToSetlist(name, chosen.path); }));
         }
         into->addSeparator();
-        into->addAction("&New Setlist\u2026", this, [this, chosen] {
+        into->addAction(Text::N("&New Setlist\u2026"), this, [this, chosen] {
             if (const std::string name = NewSetlist(); !name.empty()) {
                 AddToSetlist(name, chosen.path);
             }
         });
-        menu.addAction(chosen.favourite ? "Take the &Star Away" : "&Star", this, [this, chosen] {
-            Manage([&] { return library_.Star(chosen.path, !chosen.favourite).reason; });
-        });
-        menu.addAction("&Tags\u2026", this, [this, chosen, ask] {
+        menu.addAction(
+            chosen.favourite ? Text::N("Take the &Star Away") : Text::N("&Star"), this,
+            [this, chosen] {
+                Manage([&] { return library_.Star(chosen.path, !chosen.favourite).reason; });
+            });
+        menu.addAction(Text::N("&Tags\u2026"), this, [this, chosen, ask] {
             QStringList tags;
             for (const std::string& tag : chosen.tags) {
                 tags << Q(tag);
             }
-            const std::optional<std::string> typed = ask(
-                "Tags of " + chosen.name + ", separated by commas:", tags.join(", ").toStdString());
+            const std::optional<std::string> typed =
+                ask(Text::Phrase("Tags of %1, separated by commas:", {chosen.name}),
+                    tags.join(", ").toStdString());
             if (!typed) {
                 return;
             }
@@ -484,33 +493,35 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
                                      : library_.Tag(chosen.path, now).reason;
             });
         });
-        menu.addAction("&Rename\u2026", this, [this, chosen, ask] {
+        menu.addAction(Text::N("&Rename\u2026"), this, [this, chosen, ask] {
             if (const std::optional<std::string> name =
-                    ask("New name of " + chosen.name + ":", chosen.name)) {
+                    ask(Text::Phrase("New name of %1:", {chosen.name}), chosen.name)) {
                 Manage([&] { return library_.Rename(chosen.path, *name).reason; });
             }
         });
-        menu.addAction("D&uplicate", this, [this, chosen] {
+        menu.addAction(Text::N("D&uplicate"), this, [this, chosen] {
             Manage([&] { return library_.Duplicate(chosen.path).reason; });
         });
-        menu.addAction("&Move to Bank\u2026", this, [this, chosen, ask] {
+        menu.addAction(Text::N("&Move to Bank\u2026"), this, [this, chosen, ask] {
             if (const std::optional<std::string> bank =
-                    ask("Move " + chosen.name + " to the bank (empty: the Preset folder itself):",
+                    ask(Text::Phrase("Move %1 to the bank (empty: the Preset folder itself):",
+                                     {chosen.name}),
                         chosen.bank)) {
                 // A bank typed here that is not there yet is made, as the user asked for it.
                 Manage([&] { return library_.Move(chosen.path, *bank, true).reason; });
             }
         });
-        menu.addAction("&Delete", this, [this, chosen] {
-            if (dialogs_.Confirm(
-                    {QuestionKind::Confirm, "Move " + chosen.path + " to the trash?"})) {
+        menu.addAction(Text::N("&Delete"), this, [this, chosen] {
+            if (dialogs_.Confirm({QuestionKind::Confirm,
+                                  Text::Phrase("Move %1 to the trash?", {chosen.path})})) {
                 Manage([&] { return library_.Delete(chosen.path).reason; });
             }
         });
         menu.addSeparator();
     }
-    menu.addAction("&New Bank\u2026", this, [this, ask] {
-        if (const std::optional<std::string> bank = ask("Name of the new bank:", {})) {
+    menu.addAction(Text::N("&New Bank\u2026"), this, [this, ask] {
+        if (const std::optional<std::string> bank =
+                ask(Text::Phrase("Name of the new bank:"), {})) {
             Manage([&] { return library_.NewBank(*bank).reason; });
         }
     });
@@ -526,14 +537,14 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
         }
         Manage([&] { return refused.empty() ? refused : "Not imported:\n" + refused; });
     };
-    menu.addAction("&Import Preset\u2026", this, [this, import] {
+    menu.addAction(Text::N("&Import Preset\u2026"), this, [this, import] {
         import(dialogs_.OpenFileName({"Import Preset", "Preset files (*.txt)", "",
                                       library_.Presets().Folder().parent_path()}));
     });
-    menu.addAction("Import &Folder\u2026", this, [this, import] {
+    menu.addAction(Text::N("Import &Folder\u2026"), this, [this, import] {
         import(dialogs_.ChooseFolder({"Import a Folder of Presets", "", "", {}}));
     });
-    menu.addAction("&Export Bank\u2026", this, [this, bank] {
+    menu.addAction(Text::N("&Export Bank\u2026"), this, [this, bank] {
         const std::filesystem::path folder = dialogs_.ChooseFolder(
             {"Export " + (bank.empty() ? "the Preset folder" : bank), "", "", {}});
         if (folder.empty()) {

@@ -1,7 +1,9 @@
 #include "presets/PresetBar.h"
 
 #include "base/PathText.h"
+#include "base/Text.h"
 #include "session/Session.h"
+#include "widgets/CaptionTranslator.h"
 #include "widgets/QtText.h"
 #include "widgets/TypeScale.h"
 
@@ -29,21 +31,23 @@ std::string Named(const PresetStatus& preset) {
 
 PresetBar::PresetBar(QWidget* parent) : QFrame(parent) {
     setObjectName("presetBar");
-    setAccessibleName("Preset");
+    setAccessibleName(Text::N("Preset"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kGrid);
-    auto* caption = new QLabel("Preset:");
+    auto* caption = new QLabel(Text::N("Preset:"));
     presetName = new QLabel;
     presetName->setObjectName("presetName");
+    // The name the user gave it, whatever the language.
+    CaptionTranslator::KeepVerbatim(*presetName);
     presetName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = type::Body();
     bold.setBold(true);
     presetName->setFont(bold);
-    editedMark = new QLabel("edited");
+    editedMark = new QLabel(Text::N("edited"));
     editedMark->setObjectName("editedMark");
     editedMark->setProperty("role", "note");
-    editedMark->setToolTip("The values differ from the preset's file");
+    editedMark->setToolTip(Text::N("The values differ from the preset's file"));
     const auto command = [this](const char* name, const char* menuText, const char* barText,
                                 const char* description, QAction*& action) {
         action = new QAction(menuText, this);
@@ -58,12 +62,13 @@ PresetBar::PresetBar(QWidget* parent) : QFrame(parent) {
         button->setAccessibleDescription(description);
         return button;
     };
-    saveButton = command("presetSave", "Sa&ve Changes to Preset", "Save",
-                         "Writes the values to the preset's file", saveAction);
-    saveAsButton = command("presetSaveAs", "Save Preset in Library &As\u2026", "Save As\u2026",
-                           "Puts the values into the library under a name", saveAsAction);
-    revertButton = command("presetRevert", "Rever&t Preset", "Revert",
-                           "Loads the preset's file again (one undo step)", revertAction);
+    saveButton = command("presetSave", Text::N("Sa&ve Changes to Preset"), Text::N("Save"),
+                         Text::N("Writes the values to the preset's file"), saveAction);
+    saveAsButton = command("presetSaveAs", Text::N("Save Preset in Library &As\u2026"),
+                           Text::N("Save As\u2026"),
+                           Text::N("Puts the values into the library under a name"), saveAsAction);
+    revertButton = command("presetRevert", Text::N("Rever&t Preset"), Text::N("Revert"),
+                           Text::N("Loads the preset's file again (one undo step)"), revertAction);
     row->addWidget(caption);
     row->addWidget(presetName);
     row->addWidget(editedMark);
@@ -100,31 +105,32 @@ void PresetBar::Refresh() {
 void PresetBar::Save() {
     const std::optional<PresetStatus> preset = session_->presets().Loaded();
     if (preset && session_->presets().Save()) {
-        say_("Saved " + Named(*preset));
+        say_(Text::Phrase("Saved %1", {Named(*preset)}));
     }
     Refresh();
 }
 
 void PresetBar::SaveAs() {
     const std::optional<PresetStatus> preset = session_->presets().Loaded();
-    const std::optional<std::string> name =
-        dialogs_->AskText("Name of the preset:", preset ? preset->name : std::string());
+    const std::optional<std::string> name = dialogs_->AskText(
+        Text::Phrase("Name of the preset:"), preset ? preset->name : std::string());
     if (!name) {
         return;
     }
     std::vector<std::string> banks = session_->library().Presets().Banks();
     std::string bank;
     if (!banks.empty()) {
-        std::vector<std::string> items = {"The Preset folder itself"};
+        std::vector<std::string> items = {Text::Phrase("The Preset folder itself")};
         items.insert(items.end(), banks.begin(), banks.end());
-        const int chosen = dialogs_->ChooseItem("Save " + *name + " into the bank:", items);
+        const int chosen =
+            dialogs_->ChooseItem(Text::Phrase("Save %1 into the bank:", {*name}), items);
         if (chosen < 0) {
             return;
         }
         bank = chosen == 0 ? std::string() : banks[static_cast<std::size_t>(chosen - 1)];
     }
     if (const Result<std::string> saved = session_->presets().SaveAs(*name, bank)) {
-        say_("Saved as " + saved.value);
+        say_(Text::Phrase("Saved as %1", {saved.value}));
     }
     Refresh();
 }
@@ -132,7 +138,7 @@ void PresetBar::SaveAs() {
 void PresetBar::Revert() {
     const std::optional<PresetStatus> preset = session_->presets().Loaded();
     if (preset && session_->presets().Revert()) {
-        say_("Reverted to " + Named(*preset));
+        say_(Text::Phrase("Reverted to %1", {Named(*preset)}));
     }
     Refresh();
 }

@@ -58,7 +58,10 @@ void RetranslateProperties(QObject& object, std::initializer_list<const char*> n
 }
 
 void RetranslateAction(QAction& action) {
-    RetranslateProperties(action, {"text", "toolTip", "statusTip", "whatsThis"});
+    if (action.property(kVerbatim).toBool()) {
+        return;
+    }
+    RetranslateProperties(action, {"text", "iconText", "toolTip", "statusTip", "whatsThis"});
 }
 
 void RetranslateTabs(QTabWidget& tabs) {
@@ -118,8 +121,8 @@ CaptionTranslator::~CaptionTranslator() {
     qApp->removeEventFilter(this);
 }
 
-void CaptionTranslator::KeepVerbatim(QWidget& widget) {
-    widget.setProperty(kVerbatim, true);
+void CaptionTranslator::KeepVerbatim(QObject& shown) {
+    shown.setProperty(kVerbatim, true);
 }
 
 void CaptionTranslator::TranslateItems(QWidget& list) {

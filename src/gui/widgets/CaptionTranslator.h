@@ -19,8 +19,8 @@ public:
     CaptionTranslator(const CaptionTranslator&) = delete;
     CaptionTranslator& operator=(const CaptionTranslator&) = delete;
 
-    // A widget showing what a user named (a preset, a bank): never translated.
-    static void KeepVerbatim(QWidget& widget);
+    // A widget or menu item showing what a user named (a preset, a setlist): never translated.
+    static void KeepVerbatim(QObject& shown);
     // A list whose items are captions too (its items are otherwise left alone).
     static void TranslateItems(QWidget& list);
 
