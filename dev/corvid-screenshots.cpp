@@ -18,6 +18,7 @@
 #include "emulator/EmulatedDriver.h"
 #include "firmware/TformFirmwareUpgrade.h"
 #include "parameters/TformFXsettings.h"
+#include "preferences/Language.h"
 #include "preferences/Look.h"
 #include "presets/GigView.h"
 #include "presets/LibraryPanel.h"
@@ -388,7 +389,8 @@ int PictureLook(int look, Scene& scene, const Windows& windows, const QDir& out,
 // One look from the same start as every other: a fresh home folder, pedal and editor, so a look
 // pictured alone comes out as it does in a full run (the gig view loads a preset, a window
 // keeps its place).
-int PictureLookFromTheStart(int look, const QString& home, const QDir& out, bool studioOnly) {
+int PictureLookFromTheStart(int look, const QString& home, const QDir& out, bool studioOnly,
+                            const std::string& language) {
     QDir(home).removeRecursively();
     QDir().mkpath(home + "/Documents");
     RealClock clock;
@@ -401,7 +403,8 @@ int PictureLookFromTheStart(int look, const QString& home, const QDir& out, bool
                    .dialogs = dialogs,
                    .documents = documents.path().toStdString(),
                    .emulated = true,
-                   .layout = Layout::Classic});
+                   .layout = Layout::Classic,
+                   .language = language});
     editor.Show();
     TformMain& main = *editor.formMain;
     // Connected and read, so the windows show a pedal's values.
@@ -449,8 +452,19 @@ int main(int argc, char* argv[]) {
     if (studioOnly) {
         arguments.removeFirst();
     }
+    // --lang CODE: the windows in that language (English whatever the machine's otherwise).
+    std::string language = "en";
+    if (arguments.size() >= 2 && arguments.front() == "--lang") {
+        const std::optional<std::string> code = ParseLanguageChoice(arguments[1].toStdString());
+        if (!code) {
+            std::cerr << "corvid-screenshots: no language " << arguments[1].toStdString() << '\n';
+            return 2;
+        }
+        language = *code;
+        arguments = arguments.mid(2);
+    }
     if (arguments.isEmpty() || arguments.front().startsWith('-')) {
-        std::cerr << "usage: corvid-screenshots [--studio-only] DIR [LOOK...]\n"
+        std::cerr << "usage: corvid-screenshots [--studio-only] [--lang CODE] DIR [LOOK...]\n"
                      "       corvid-screenshots --compare DIR1 DIR2\n";
         return 2;
     }
@@ -462,7 +476,7 @@ int main(int argc, char* argv[]) {
 
     SetUpApplication();
     for (const int look : *looks) {
-        if (PictureLookFromTheStart(look, home, out, studioOnly) != 0) {
+        if (PictureLookFromTheStart(look, home, out, studioOnly, language) != 0) {
             return 1;
         }
     }

@@ -29,7 +29,9 @@ BrandingText "${NAME} ${VERSION}"
 !define MUI_UNICON "${SOURCEDIR}\packaging\windows\corvid-editor.ico"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\corvid-editor.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${NAME}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartEditor)"
+; The installer speaks the editor's languages, asked first unless silent.
+!define MUI_LANGDLL_ALLLANGUAGES
 
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
@@ -38,6 +40,18 @@ BrandingText "${NAME} ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+LangString StartEditor ${LANG_ENGLISH} "Start ${NAME}"
+LangString StartEditor ${LANG_ITALIAN} "Avvia ${NAME}"
+LangString StartEditor ${LANG_GERMAN} "${NAME} starten"
+LangString StartEditor ${LANG_FRENCH} "Lancer ${NAME}"
+LangString StartEditor ${LANG_SPANISH} "Iniciar ${NAME}"
+LangString StartEditor ${LANG_JAPANESE} "${NAME} を起動"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${NAME}"
@@ -48,6 +62,7 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "Corvid Editor developers"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Corvid Editor developers"
 
 Function .onInit
+  !insertmacro MUI_LANGDLL_DISPLAY
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
