@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Tone</source>
-        <translation>Klang</translation>
+        <translation>Klangfarbe</translation>
     </message>
     <message>
         <source>The filters and the tracking range</source>

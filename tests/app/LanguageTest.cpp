@@ -3,6 +3,7 @@
 #include "app/TformMain.h"
 #include "parameters/ParameterPanel.h"
 #include "support/Fixtures.h"
+#include "support/Letters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,36 +94,12 @@ TEST(Languages, EveryLanguageKeepsStudiosLettersApart) {
         TestEditor t([&language](TestEditor& e) { Studio(e, language.code); });
         t.editor->Show();
         StudioWindow& studio = *t.editor->formStudio;
-        std::map<QString, std::vector<std::string>> letters;
-        const auto add = [&letters](const QString& text) {
-            letters[QKeySequence::mnemonic(text).toString()].push_back(text.toStdString());
-        };
-        for (QAction* title : studio.menuBar()->actions()) {
-            add(title->text());
-        }
-        for (QPushButton* button : studio.findChildren<QPushButton*>()) {
-            if (button->isVisible()) {
-                add(button->text());
-            }
-        }
-        for (int tab = 0; tab < studio.tabs->count(); ++tab) {
-            add(studio.tabs->tabText(tab));
-        }
-        for (QLabel* label : studio.findChildren<QLabel*>()) {
-            if (label->isVisible() && label->buddy() != nullptr && label->text().contains('&')) {
-                add(label->text());
-            }
-        }
-        for (const auto& [letter, texts] : letters) {
-            EXPECT_FALSE(letter.isEmpty()) << language.code << ": " << texts.front();
-            EXPECT_EQ(texts.size(), 1u) << language.code << " " << letter.toStdString() << ": "
-                                        << texts.front() << " / " << texts.back();
-        }
+        ExpectLettersApart(StudioLetters(studio), std::string(language.code) + " ");
         // And each menu's items too.
         for (QAction* title : studio.menuBar()->actions()) {
             QMenu* menu = title->menu();
             menu->ensurePolished();
-            std::map<QString, std::vector<std::string>> items;
+            Letters items;
             for (QAction* item : menu->actions()) {
                 // The Info menu's lines that only say something have no letter.
                 if (item->isVisible() && !item->isSeparator() && item->text().contains('&')) {
@@ -130,10 +107,7 @@ TEST(Languages, EveryLanguageKeepsStudiosLettersApart) {
                         item->text().toStdString());
                 }
             }
-            for (const auto& [letter, texts] : items) {
-                EXPECT_EQ(texts.size(), 1u) << language.code << " " << letter.toStdString() << ": "
-                                            << texts.front() << " / " << texts.back();
-            }
+            ExpectLettersApart(items, std::string(language.code) + " ");
         }
     }
 }

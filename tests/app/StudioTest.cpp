@@ -8,6 +8,7 @@
 #include "presets/Presets.h"
 #include "presets/TformHistory.h"
 #include "support/Fixtures.h"
+#include "support/Letters.h"
 #include "widgets/QtText.h"
 #include "widgets/RotaryDial.h"
 
@@ -555,32 +556,7 @@ TEST(Studio, EveryMenuButtonAndTabHasItsOwnLetterAndTheKeysWork) {
     TestEditor t(Configure);
     t.editor->Show();
     StudioWindow& studio = *t.editor->formStudio;
-    std::map<QString, std::vector<std::string>> letters;
-    const auto add = [&letters](const QString& text) {
-        letters[QKeySequence::mnemonic(text).toString()].push_back(text.toStdString());
-    };
-    for (QAction* title : studio.menuBar()->actions()) {
-        add(title->text());
-    }
-    for (QPushButton* button : studio.findChildren<QPushButton*>()) {
-        if (button->isVisible()) {
-            add(button->text());
-        }
-    }
-    for (int tab = 0; tab < studio.tabs->count(); ++tab) {
-        add(studio.tabs->tabText(tab));
-    }
-    for (QLabel* label : studio.findChildren<QLabel*>()) {
-        // The tool windows in the other tabs keep the letters they have as windows.
-        if (label->isVisible() && label->buddy() != nullptr && label->text().contains('&')) {
-            add(label->text());
-        }
-    }
-    for (const auto& [letter, texts] : letters) {
-        EXPECT_FALSE(letter.isEmpty()) << texts.front() << (texts.size() > 1 ? texts[1] : "");
-        EXPECT_EQ(texts.size(), 1u)
-            << letter.toStdString() << ": " << texts.front() << " / " << texts.back();
-    }
+    ExpectLettersApart(StudioLetters(studio), "");
 
     QApplication::setActiveWindow(&studio);
     t.pedal().ClearRecords();
