@@ -755,16 +755,1268 @@
         <source>&amp;Export Bank…</source>
         <translation>Esp&amp;orta banco…</translation>
     </message>
-</context>
-<context>
-    <name>corvid::Text::Text</name>
     <message>
-        <source>Bypass</source>
-        <translation>Bypass</translation>
+        <source>Firmware upgrade failed: %1: %2</source>
+        <translation>Aggiornamento del firmware fallito: %1: %2</translation>
     </message>
     <message>
-        <source>Change Preset</source>
-        <translation>Cambia preset</translation>
+        <source>The pedal did not answer within %1 s of its restart. If it waits in its bootloader, start the upgrade again; if not, unplug it, plug it in again and press Request.</source>
+        <translation>Il pedale non ha risposto entro %1 s dal riavvio. Se attende nel bootloader, riavvia l&apos;aggiornamento; altrimenti scollegalo, ricollegalo e premi Request.</translation>
+    </message>
+    <message>
+        <source>The pedal restarted with firmware %1, not %2</source>
+        <translation>Il pedale si è riavviato con il firmware %1, non %2</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is running</source>
+        <translation>Il firmware %1 è in funzione</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade failed: block %1 at 0x%2 reads back different from the image</source>
+        <translation>Aggiornamento del firmware fallito: il blocco %1 a 0x%2 si rilegge diverso dall&apos;immagine</translation>
+    </message>
+    <message>
+        <source>This bootloader belongs to another device (ID 0x%1); nothing was erased</source>
+        <translation>Questo bootloader appartiene a un altro dispositivo (ID 0x%1); non è stato cancellato nulla</translation>
+    </message>
+    <message>
+        <source>Nothing was read from this pedal since the editor started, so its settings cannot be kept in the history before the upgrade. Upgrade anyway?</source>
+        <translation>Da quando l&apos;editor è partito non è stato letto nulla da questo pedale, quindi le sue impostazioni non possono essere conservate nella cronologia prima dell&apos;aggiornamento. Aggiornare comunque?</translation>
+    </message>
+    <message>
+        <source>The flash refused the first block although it was erased: it is write-protected. The editor cannot lift the protection; the pedal&apos;s maker can.</source>
+        <translation>La flash ha rifiutato il primo blocco benché cancellato: è protetta da scrittura. L&apos;editor non può togliere la protezione; il produttore del pedale sì.</translation>
+    </message>
+    <message>
+        <source>The upgrade did not finish. The pedal waits in its bootloader; start the upgrade again — the bootloader cannot be erased, so this always works.</source>
+        <translation>L&apos;aggiornamento non è terminato. Il pedale attende nel suo bootloader; riavvia l&apos;aggiornamento: il bootloader non si può cancellare, quindi funziona sempre.</translation>
+    </message>
+    <message>
+        <source>The pedal answers only as its bootloader: an upgrade did not finish. Start the upgrade again — the bootloader cannot be erased, so this always works.</source>
+        <translation>Il pedale risponde solo come bootloader: un aggiornamento non è terminato. Riavvia l&apos;aggiornamento: il bootloader non si può cancellare, quindi funziona sempre.</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade Complete, device will now restart</source>
+        <translation>Aggiornamento del firmware completato, il pedale ora si riavvia</translation>
+    </message>
+    <message>
+        <source>%1 found, click Connect</source>
+        <translation>%1 trovato, fai clic su Collega</translation>
+    </message>
+    <message>
+        <source>This parameter is currently assigned and cannot be controlled from here</source>
+        <translation>Questo parametro è assegnato e non si può regolare da qui</translation>
+    </message>
+    <message>
+        <source>These parameters are currently assigned and cannot be controlled from here: </source>
+        <translation>Questi parametri sono assegnati e non si possono regolare da qui: </translation>
+    </message>
+    <message>
+        <source>Make sure you have uploaded a tuning before setting this parameter</source>
+        <translation>Carica prima un&apos;accordatura, poi imposta questo parametro</translation>
+    </message>
+    <message>
+        <source>No tuning selected, Select a tuning before assigning this parameter</source>
+        <translation>Nessuna accordatura scelta: scegli un&apos;accordatura prima di assegnare questo parametro</translation>
+    </message>
+    <message>
+        <source>This tuning has not been implemented yet :( But feel free to get in touch to speed up!</source>
+        <translation>Questa accordatura non è ancora disponibile :( Scrivici per accelerare!</translation>
+    </message>
+    <message>
+        <source>Error saving file: %1</source>
+        <translation>Errore nel salvare il file: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the pedal in this connection, so nothing is recorded before it is changed</source>
+        <translation>In questa connessione non è stato letto nulla dal pedale, quindi nulla viene registrato prima di modificarlo</translation>
+    </message>
+    <message>
+        <source>File saved successfully: %1</source>
+        <translation>File salvato: %1</translation>
+    </message>
+    <message>
+        <source>No preset was loaded or saved.</source>
+        <translation>Nessun preset è stato caricato o salvato.</translation>
+    </message>
+    <message>
+        <source>File loaded successfully: %1</source>
+        <translation>File caricato: %1</translation>
+    </message>
+    <message>
+        <source>Load the preset %1?</source>
+        <translation>Caricare il preset %1?</translation>
+    </message>
+    <message>
+        <source>%1 changed since it was loaded. Replace it with the editor&apos;s values?</source>
+        <translation>%1 è cambiato da quando è stato caricato. Sostituirlo con i valori dell&apos;editor?</translation>
+    </message>
+    <message>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Immagine del firmware</translation>
+    </message>
+    <message>
+        <source>Choose the firmware</source>
+        <translation>Scegli il firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Blocks written</source>
+        <translation>Blocchi scritti</translation>
+    </message>
+    <message>
+        <source>Bootloader path</source>
+        <translation>Percorso del bootloader</translation>
+    </message>
+    <message>
+        <source>How the upgrade talks to the bootloader</source>
+        <translation>Come l&apos;aggiornamento parla con il bootloader</translation>
+    </message>
+    <message>
+        <source>block %v of %m</source>
+        <translation>blocco %v di %m</translation>
+    </message>
+    <message>
+        <source>checked %v of %m</source>
+        <translation>verificati %v di %m</translation>
+    </message>
+    <message>
+        <source>Blocks checked</source>
+        <translation>Blocchi verificati</translation>
+    </message>
+    <message>
+        <source>Gig View</source>
+        <translation>Vista live</translation>
+    </message>
+    <message>
+        <source>Space, Right, Down or Page Down loads the next preset; Left, Up or Page Up the previous</source>
+        <translation>Spazio, Destra, Giù o Pagina giù carica il preset successivo; Sinistra, Su o Pagina su il precedente</translation>
+    </message>
+    <message>
+        <source>Space, → or Page Down: next preset    ← or Page Up: previous    Escape: close</source>
+        <translation>Spazio, → o Pagina giù: preset successivo    ← o Pagina su: precedente    Esc: chiudi</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (mancante)</translation>
+    </message>
+    <message>
+        <source>Gig View – %1</source>
+        <translation>Vista live – %1</translation>
+    </message>
+    <message>
+        <source>This setlist is empty.</source>
+        <translation>Questa scaletta è vuota.</translation>
+    </message>
+    <message>
+        <source>Next: %1  ▶</source>
+        <translation>Successivo: %1  ▶</translation>
+    </message>
+    <message>
+        <source>Last preset of the set</source>
+        <translation>Ultimo preset della scaletta</translation>
+    </message>
+    <message>
+        <source>First preset of the set</source>
+        <translation>Primo preset della scaletta</translation>
+    </message>
+    <message>
+        <source>◀  Previous: %1</source>
+        <translation>◀  Precedente: %1</translation>
+    </message>
+    <message>
+        <source>Setlist</source>
+        <translation>Scaletta</translation>
+    </message>
+    <message>
+        <source>No setlists yet</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>New…</source>
+        <translation>Nuova…</translation>
+    </message>
+    <message>
+        <source>New Setlist</source>
+        <translation>Nuova scaletta</translation>
+    </message>
+    <message>
+        <source>Make an empty setlist</source>
+        <translation>Crea una scaletta vuota</translation>
+    </message>
+    <message>
+        <source>The setlist on stage: Space or Page Down loads the next preset</source>
+        <translation>La scaletta sul palco: Spazio o Pagina giù carica il preset successivo</translation>
+    </message>
+    <message>
+        <source>The setlist&apos;s presets in order</source>
+        <translation>I preset della scaletta in ordine</translation>
+    </message>
+    <message>
+        <source>Drag presets here from the list above, or drag to reorder; Delete takes one out</source>
+        <translation>Trascina qui i preset dall&apos;elenco sopra, o trascinali per riordinarli; Canc ne toglie uno</translation>
+    </message>
+    <message>
+        <source>Name of the new setlist:</source>
+        <translation>Nome della nuova scaletta:</translation>
+    </message>
+    <message>
+        <source>&amp;Take Out of the Setlist</source>
+        <translation>&amp;Togli dalla scaletta</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Values side by side</source>
+        <translation>Valori affiancati</translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation>Nessun file scelto</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Load Pedal into Editor</source>
+        <translation>Carica il pedale nell&apos;editor</translation>
+    </message>
+    <message>
+        <source>Load File into Editor</source>
+        <translation>Carica il file nell&apos;editor</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametro</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nothing to compare with yet: Request reads the pedal, Choose File… adds a preset or backup.</source>
+        <translation>Ancora niente da confrontare: Request legge il pedale, Scegli file… aggiunge un preset o un backup.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Kept states of the pedal</source>
+        <translation>Stati del pedale conservati</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Ora (UTC)</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima di</translation>
+    </message>
+    <message>
+        <source>Changed since the one before</source>
+        <translation>Modificato rispetto al precedente</translation>
+    </message>
+    <message>
+        <source>(the first kept)</source>
+        <translation>(il primo conservato)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Conservati in %1</translation>
+    </message>
+    <message>
+        <source>Nothing kept yet: the pedal&apos;s state is kept here before each change that overwrites it</source>
+        <translation>Ancora niente di conservato: lo stato del pedale viene conservato qui prima di ogni modifica che lo sovrascrive</translation>
+    </message>
+    <message>
+        <source>No Tuning Selected</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Standard EADGBE</source>
+        <translation>Standard EADGBE</translation>
+    </message>
+    <message>
+        <source>Drop D (DADGBE)</source>
+        <translation>Drop D (DADGBE)</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>warn</source>
+        <translation>avviso</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>Connection Doctor</source>
+        <translation>Diagnosi connessione</translation>
+    </message>
+    <message>
+        <source>Checks of the connection</source>
+        <translation>Verifiche della connessione</translation>
+    </message>
+    <message>
+        <source>&amp;Run Again</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copies the findings, for a message to support</source>
+        <translation>Copia i risultati, per un messaggio all&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Cause and fix</source>
+        <translation>Causa e rimedio</translation>
+    </message>
+    <message>
+        <source>Fix: %1</source>
+        <translation>Rimedio: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 checks failed: the fix is beside each.</source>
+        <translation>
+            <numerusform>%n verifica su %1 non è riuscita: il rimedio è accanto.</numerusform>
+            <numerusform>%n verifiche su %1 non sono riuscite: il rimedio è accanto a ciascuna.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every check passed or warned (%n warnings).</source>
+        <translation>
+            <numerusform>Ogni verifica è riuscita o ha avvisato (%n avviso).</numerusform>
+            <numerusform>Ogni verifica è riuscita o ha avvisato (%n avvisi).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every check passed.</source>
+        <translation>Ogni verifica è riuscita.</translation>
+    </message>
+    <message>
+        <source>Note Cut</source>
+        <translation>Taglio note</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Reading the notes back from the pedal is not available</source>
+        <translation>Rileggere le note dal pedale non è possibile</translation>
+    </message>
+    <message>
+        <source>Tuning Filters</source>
+        <translation>Filtri accordatura</translation>
+    </message>
+    <message>
+        <source>Gain of the note filters against frequency</source>
+        <translation>Guadagno dei filtri di nota in funzione della frequenza</translation>
+    </message>
+    <message>
+        <source>&amp;Filters:</source>
+        <translation>&amp;Filtri:</translation>
+    </message>
+    <message>
+        <source>&amp;Tuning:</source>
+        <translation>&amp;Accordatura:</translation>
+    </message>
+    <message>
+        <source>%1 string</source>
+        <translation>corda %1</translation>
+    </message>
+    <message>
+        <source>No tuning selected: no strings to mark</source>
+        <translation>Nessuna accordatura scelta: nessuna corda da segnare</translation>
+    </message>
+    <message>
+        <source>Deepest cut at each open string:</source>
+        <translation>Taglio più profondo su ogni corda a vuoto:</translation>
+    </message>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frequenza (Hz)</translation>
+    </message>
+    <message>
+        <source>Gain (dB)</source>
+        <translation>Guadagno (dB)</translation>
+    </message>
+    <message>
+        <source>Set on the pedal itself; shown here as last read.</source>
+        <translation>Si regola sul pedale stesso; qui appare come letto l&apos;ultima volta.</translation>
+    </message>
+    <message>
+        <source>Presets and backups (*.txt *.json)</source>
+        <translation>Preset e backup (*.txt *.json)</translation>
+    </message>
+    <message>
+        <source>Setlist: %1</source>
+        <translation>Scaletta: %1</translation>
+    </message>
+    <message>
+        <source>Bank: %1</source>
+        <translation>Banco: %1</translation>
+    </message>
+    <message>
+        <source>No setlists and no presets yet: a gig sheet needs one of them.</source>
+        <translation>Ancora nessuna scaletta e nessun preset: un foglio per il concerto ne richiede uno.</translation>
+    </message>
+    <message>
+        <source>Print the gig sheet of:</source>
+        <translation>Stampa il foglio per il concerto di:</translation>
+    </message>
+    <message>
+        <source>Export Gig Sheet</source>
+        <translation>Esporta scaletta</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 pedals are connected. Which one shall the editor open?</source>
+        <translation>Sono collegati %1 pedali. Quale deve aprire l&apos;editor?</translation>
+    </message>
+    <message>
+        <source>%1 pedals found: Connection → Connect opens the last one found</source>
+        <translation>%1 pedali trovati: Connessione → Collega apre l&apos;ultimo trovato</translation>
+    </message>
+    <message>
+        <source>Upgrade path: %1</source>
+        <translation>Via di aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>Raw value: 0x%1</source>
+        <translation>Valore grezzo: 0x%1</translation>
+    </message>
+    <message>
+        <source>None loaded</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Resource %1 not found</source>
+        <translation>Risorsa %1 non trovata</translation>
+    </message>
+    <message>
+        <source>Error loading resource: %1</source>
+        <translation>Errore nel caricare la risorsa: %1</translation>
+    </message>
+    <message>
+        <source>Upload the selected algorithm?</source>
+        <translation>Caricare l&apos;algoritmo scelto?</translation>
+    </message>
+    <message>
+        <source>Not a valid hexadecimal message: %1</source>
+        <translation>Non è un messaggio esadecimale valido: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a valid WAV file: %1</source>
+        <translation>Non è un file WAV valido: %1</translation>
+    </message>
+    <message>
+        <source>Too few samples: the file has %1, %2 takes %3</source>
+        <translation>Troppo pochi campioni: il file ne ha %1, %2 ne richiede %3</translation>
+    </message>
+    <message>
+        <source>Selected file data:<byte value="xd"/>
+Name: %1<byte value="xd"/>
+Size: %2<byte value="xd"/>
+Sample rate: %3<byte value="xd"/>
+Bits per sample: %4</source>
+        <translation>Dati del file scelto:<byte value="xd"/>
+Nome: %1<byte value="xd"/>
+Dimensione: %2<byte value="xd"/>
+Frequenza di campionamento: %3<byte value="xd"/>
+Bit per campione: %4</translation>
+    </message>
+    <message>
+        <source>Connection to bootloader failed</source>
+        <translation>Connessione al bootloader non riuscita</translation>
+    </message>
+    <message>
+        <source>Connection to bootloader succeeded, ready for firmware upgrade</source>
+        <translation>Connessione al bootloader riuscita, pronto per l&apos;aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Error loading parameter addresses: %1</source>
+        <translation>Errore nel caricare gli indirizzi dei parametri: %1</translation>
+    </message>
+    <message>
+        <source>Save Parameters to pedal?</source>
+        <translation>Salvare i parametri nel pedale?</translation>
+    </message>
+    <message>
+        <source>Upload Assignments?</source>
+        <translation>Caricare le assegnazioni?</translation>
+    </message>
+    <message>
+        <source>The backup was made with algorithm version %1; the pedal has %2. Restore anyway?</source>
+        <translation>Il backup è stato fatto con l&apos;algoritmo versione %1; il pedale ha la %2. Ripristinare comunque?</translation>
+    </message>
+    <message>
+        <source>The pedal differs from the backup after the restore:</source>
+        <translation>Dopo il ripristino il pedale è diverso dal backup:</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s history could not be written: %1</source>
+        <translation>Non è stato possibile scrivere la cronologia del pedale: %1</translation>
+    </message>
+    <message>
+        <source>Upload Tuning Data?</source>
+        <translation>Caricare i dati di accordatura?</translation>
+    </message>
+    <message>
+        <source>Set new tuning?</source>
+        <translation>Impostare la nuova accordatura?</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Nessun aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>Open the firmware upgrade now?</source>
+        <translation>Aprire ora l&apos;aggiornamento del firmware?</translation>
+    </message>
+    <message>
+        <source>No recent presets</source>
+        <translation>Nessun preset recente</translation>
+    </message>
+    <message>
+        <source>Back up the pedal&apos;s settings first?</source>
+        <translation>Fare prima un backup delle impostazioni del pedale?</translation>
+    </message>
+    <message>
+        <source>Pedal restored from: %1</source>
+        <translation>Pedale ripristinato da: %1</translation>
+    </message>
+    <message>
+        <source>Save Diagnostic Report</source>
+        <translation>Salva rapporto diagnostico</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Editor Version: </source>
+        <translation>Versione dell&apos;editor: </translation>
+    </message>
+    <message>
+        <source>Device Serial: </source>
+        <translation>Numero di serie: </translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Nuova versione disponibile:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>this text; COMMAND --help tells about one command</source>
+        <translation>questo testo; COMMAND --help parla di un comando</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s version</source>
+        <translation>la versione dell&apos;editor</translation>
+    </message>
+    <message>
+        <source>list the serial port PATH as one more pedal (repeatable)</source>
+        <translation>elenca la porta seriale PATH come un altro pedale (ripetibile)</translation>
+    </message>
+    <message>
+        <source>use the built-in emulated pedal (in its bootloader); it starts afresh every run</source>
+        <translation>usa il pedale emulato integrato (nel suo bootloader); riparte da zero a ogni esecuzione</translation>
+    </message>
+    <message>
+        <source>print the result as JSON</source>
+        <translation>stampa il risultato come JSON</translation>
+    </message>
+    <message>
+        <source>print the debug console&apos;s lines on stderr</source>
+        <translation>stampa su stderr le righe della console di debug</translation>
+    </message>
+    <message>
+        <source>no progress bars</source>
+        <translation>nessuna barra di avanzamento</translation>
+    </message>
+    <message>
+        <source>speak en, it, de, fr, es or ja (default: LANG); --json is the same in all</source>
+        <translation>parla en, it, de, fr, es o ja (predefinito: LANG); --json è uguale in tutte</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the pedal, a file or the site failed, 2 usage.</source>
+        <translation>Codice di uscita: 0 fatto, 1 errore del pedale, di un file o del sito, 2 uso.</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>questo testo</translation>
+    </message>
+    <message>
+        <source>put a parameter on a control</source>
+        <translation>metti un parametro su un controllo</translation>
+    </message>
+    <message>
+        <source>Puts a parameter on a control and uploads the assignments. CONTROL is 1-4 (or I-IV)
+or remote; PARAM a parameter that control offers, bypass or preset for the remote
+footswitch, or none.</source>
+        <translation>Mette un parametro su un controllo e carica le assegnazioni. CONTROL è 1-4 (o I-IV) o remote; PARAM un parametro che quel controllo offre, bypass o preset per il footswitch remoto, o none.</translation>
+    </message>
+    <message>
+        <source>1-4, I-IV or remote</source>
+        <translation>1-4, I-IV o remote</translation>
+    </message>
+    <message>
+        <source>a parameter the control offers, or none (alone: what it offers)</source>
+        <translation>un parametro che il controllo offre, o none (da solo: cosa offre)</translation>
+    </message>
+    <message>
+        <source>everything the pedal holds, to a JSON file</source>
+        <translation>tutto ciò che il pedale contiene, in un file JSON</translation>
+    </message>
+    <message>
+        <source>Reads everything the editor can read from the pedal (versions, effect number,
+footswitch mode, assignments, tuning, the fifteen values) into a JSON backup, written
+atomically; the default name holds the pedal&apos;s serial number and the date.</source>
+        <translation>Legge dal pedale tutto ciò che l&apos;editor può leggere (versioni, numero dell&apos;effetto, modalità footswitch, assegnazioni, accordatura, i quindici valori) in un backup JSON, scritto in modo atomico; il nome predefinito contiene il numero di serie del pedale e la data.</translation>
+    </message>
+    <message>
+        <source>default: a new file in the Backups folder; a folder; - for output</source>
+        <translation>predefinito: un nuovo file nella cartella Backups; una cartella; - per l&apos;output</translation>
+    </message>
+    <message>
+        <source>a note filter&apos;s coefficient table (no pedal needed)</source>
+        <translation>la tabella dei coefficienti di un filtro di nota (senza pedale)</translation>
+    </message>
+    <message>
+        <source>Prints the peaking filter on NOTE (A1 to G#5) as the console&apos;s calculator does:
+Q (default 11) and gain in dB (default -6; positive boosts).</source>
+        <translation>Stampa il filtro peaking su NOTE (da A1 a G#5) come fa il calcolatore della console: Q (predefinito 11) e guadagno in dB (predefinito -6; positivo esalta).</translation>
+    </message>
+    <message>
+        <source>A1 to G#5</source>
+        <translation>da A1 a G#5</translation>
+    </message>
+    <message>
+        <source>the filter&apos;s Q (default 11)</source>
+        <translation>il Q del filtro (predefinito 11)</translation>
+    </message>
+    <message>
+        <source>the gain in dB (default -6)</source>
+        <translation>il guadagno in dB (predefinito -6)</translation>
+    </message>
+    <message>
+        <source>the completion script for a shell</source>
+        <translation>lo script di completamento per una shell</translation>
+    </message>
+    <message>
+        <source>Prints the completion script for bash, zsh or fish, as the package installs it:
+source &lt;(corvid-cli completion bash).</source>
+        <translation>Stampa lo script di completamento per bash, zsh o fish, come lo installa il pacchetto: source &lt;(corvid-cli completion bash).</translation>
+    </message>
+    <message>
+        <source>bash, zsh or fish</source>
+        <translation>bash, zsh o fish</translation>
+    </message>
+    <message>
+        <source>the parameters that differ between two states</source>
+        <translation>i parametri che differiscono tra due stati</translation>
+    </message>
+    <message>
+        <source>Compares the fifteen values of A and B, each pedal (read now) or a file: a preset, a
+backup or a history entry. Prints each parameter that differs, raw and in the control&apos;s
+terms. Exit status, as diff&apos;s: 0 the same, 1 they differ, 2 trouble (a side that cannot
+be read, or a usage error).</source>
+        <translation>Confronta i quindici valori di A e B, ciascuno pedal (letto ora) o un file: un preset, un backup o una voce della cronologia. Stampa ogni parametro che differisce, grezzo e nei termini del controllo. Codice di uscita, come quello di diff: 0 uguali, 1 diversi, 2 problema (un lato che non si può leggere, o un errore d&apos;uso).</translation>
+    </message>
+    <message>
+        <source>pedal, or a preset, backup or history file</source>
+        <translation>pedal, o un file di preset, backup o cronologia</translation>
+    </message>
+    <message>
+        <source>why the pedal cannot be reached, and the fix</source>
+        <translation>perché il pedale non risponde, e il rimedio</translation>
+    </message>
+    <message>
+        <source>Checks the connection step by step and says for each check pass, warn or fail,
+its cause and its fix: the USB bridges, the port and who may open it, the udev
+rule, programs holding the port (ModemManager, brltty, a terminal), the bridge&apos;s
+latency timer, and a Request over the line; on Windows the FTDI driver and its
+version, the pedal&apos;s COM port and its latency timer. Exit 1 when a check fails.</source>
+        <translation>Verifica la connessione passo per passo e per ogni verifica dice pass, warn o fail, la causa e il rimedio: i bridge USB, la porta e chi può aprirla, la regola udev, i programmi che tengono la porta (ModemManager, brltty, un terminale), il latency timer del bridge e una Request sulla linea; su Windows il driver FTDI e la sua versione, la porta COM del pedale e il suo latency timer. Esce con 1 quando una verifica fallisce.</translation>
+    </message>
+    <message>
+        <source>read or erase a range of the pedal&apos;s EEPROM</source>
+        <translation>leggi o cancella un intervallo dell&apos;EEPROM del pedale</translation>
+    </message>
+    <message>
+        <source>read: reads addresses N to M (default 0 to 16383) and prints the console&apos;s labelled
+lines, or writes the bytes to FILE. erase: erases N to M; since it cannot be undone
+it asks first on a terminal, and elsewhere needs --yes (exit 2 without). N and M are
+whole numbers from 0 to 65535, N not after M.</source>
+        <translation>read: legge gli indirizzi da N a M (predefinito da 0 a 16383) e stampa le righe etichettate della console, o scrive i byte in FILE. erase: cancella da N a M; poiché non si può annullare, su un terminale chiede prima, e altrove richiede --yes (uscita 2 senza). N e M sono numeri interi da 0 a 65535, N non dopo M.</translation>
+    </message>
+    <message>
+        <source>print or save addresses N to M</source>
+        <translation>stampa o salva gli indirizzi da N a M</translation>
+    </message>
+    <message>
+        <source>erase addresses N to M</source>
+        <translation>cancella gli indirizzi da N a M</translation>
+    </message>
+    <message>
+        <source>the first address (default 0)</source>
+        <translation>il primo indirizzo (predefinito 0)</translation>
+    </message>
+    <message>
+        <source>the last address (default 16383)</source>
+        <translation>l&apos;ultimo indirizzo (predefinito 16383)</translation>
+    </message>
+    <message>
+        <source>write the bytes to FILE (- for standard output)</source>
+        <translation>scrivi i byte in FILE (- per lo standard output)</translation>
+    </message>
+    <message>
+        <source>do not ask</source>
+        <translation>non chiedere</translation>
+    </message>
+    <message>
+        <source>upgrade the firmware through the bootloader</source>
+        <translation>aggiorna il firmware tramite il bootloader</translation>
+    </message>
+    <message>
+        <source>Upgrades the pedal&apos;s firmware: connects in upgrade mode (the pedal must be in its
+bootloader), erases the flash, writes IMAGE (default: the built-in Firmware_5) in
+256-byte blocks, the version record (the version is the last digit of the image&apos;s
+name, or --firmware-version) and starts it. IMAGE is raw (.bin) or Intel HEX (.hex);
+one that is not a program for the pedal&apos;s chip, or a bootloader of another chip, is
+refused before anything is erased. Every step must be acknowledged; the first that is
+not ends the run (exit 1). When the port takes 8E1 and the bootloader answers Get, each
+step&apos;s bytes go in one write (the fast path) and every block is read back before the
+start (--no-verify skips it); else 8N1 with a pause after every byte, as --paced asks,
+read back only with --verify. It asks first on a terminal; elsewhere it needs --yes
+(exit 2 without).</source>
+        <translation>Aggiorna il firmware del pedale: si connette in modalità aggiornamento (il pedale deve essere nel suo bootloader), cancella la flash, scrive IMAGE (predefinita: la Firmware_5 integrata) in blocchi da 256 byte, il record di versione (la versione è l&apos;ultima cifra del nome dell&apos;immagine, o --firmware-version) e la avvia. IMAGE è grezza (.bin) o Intel HEX (.hex); una che non è un programma per il chip del pedale, o un bootloader di un altro chip, è rifiutata prima di cancellare qualsiasi cosa. Ogni passo deve essere confermato; il primo che non lo è termina l&apos;esecuzione (uscita 1). Quando la porta accetta 8E1 e il bootloader risponde a Get, i byte di ogni passo vanno in una sola scrittura (la via rapida) e ogni blocco è riletto prima dell&apos;avvio (--no-verify lo salta); altrimenti 8N1 con una pausa dopo ogni byte, come chiede --paced, riletto solo con --verify. Su un terminale chiede prima; altrove richiede --yes (uscita 2 senza).</translation>
+    </message>
+    <message>
+        <source>a firmware image (default: the built-in one)</source>
+        <translation>un&apos;immagine firmware (predefinita: quella integrata)</translation>
+    </message>
+    <message>
+        <source>read every block back and compare</source>
+        <translation>rileggi ogni blocco e confronta</translation>
+    </message>
+    <message>
+        <source>do not read the blocks back</source>
+        <translation>non rileggere i blocchi</translation>
+    </message>
+    <message>
+        <source>the version when IMAGE&apos;s name does not end in it</source>
+        <translation>la versione, quando il nome di IMAGE non finisce con essa</translation>
+    </message>
+    <message>
+        <source>8N1 with a pause after every byte, never 8E1</source>
+        <translation>8N1 con una pausa dopo ogni byte, mai 8E1</translation>
+    </message>
+    <message>
+        <source>what a short and a long press do</source>
+        <translation>cosa fanno una pressione breve e una lunga</translation>
+    </message>
+    <message>
+        <source>Sets what a short and a long press do: each bypass or preset. Alone, says what they do
+now.</source>
+        <translation>Imposta cosa fanno una pressione breve e una lunga: ciascuna bypass o preset. Da solo, dice cosa fanno ora.</translation>
+    </message>
+    <message>
+        <source>bypass or preset</source>
+        <translation>bypass o preset</translation>
+    </message>
+    <message>
+        <source>the pedal&apos;s states kept before each change</source>
+        <translation>gli stati del pedale conservati prima di ogni modifica</translation>
+    </message>
+    <message>
+        <source>Before Save Parameters, Assign, Set Footswitch Mode, Set Tuning, a restore or a firmware
+upgrade, the editor keeps the pedal&apos;s state as last read in that connection (the newest
+100, in the History folder beside the presets). list (the default) numbers them with
+their time, operation and what changed since the one before; show N prints entry N&apos;s
+backup; restore N puts it back into the pedal as restore does.</source>
+        <translation>Prima di Save Parameters, Assign, Set Footswitch Mode, Set Tuning, di un ripristino o di un aggiornamento del firmware, l&apos;editor conserva lo stato del pedale come letto l&apos;ultima volta in quella connessione (i 100 più recenti, nella cartella History accanto ai preset). list (predefinito) li numera con ora, operazione e cosa è cambiato rispetto al precedente; show N stampa il backup della voce N; restore N la rimette nel pedale come fa restore.</translation>
+    </message>
+    <message>
+        <source>number the entries</source>
+        <translation>numera le voci</translation>
+    </message>
+    <message>
+        <source>print entry N&apos;s backup</source>
+        <translation>stampa il backup della voce N</translation>
+    </message>
+    <message>
+        <source>put entry N back into the pedal</source>
+        <translation>rimetti la voce N nel pedale</translation>
+    </message>
+    <message>
+        <source>the entry&apos;s number in the list</source>
+        <translation>il numero della voce nell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>restore another algorithm version&apos;s state too</source>
+        <translation>ripristina anche lo stato di un&apos;altra versione dell&apos;algoritmo</translation>
+    </message>
+    <message>
+        <source>versions, footswitch mode, tuning, assignments, parameters</source>
+        <translation>versioni, modalità footswitch, accordatura, assegnazioni, parametri</translation>
+    </message>
+    <message>
+        <source>Reads the pedal&apos;s device information: firmware and algorithm versions, effect
+number, footswitch mode, tuning, control assignments and the fifteen parameters
+(name, raw value, value in its units: a level in percent, a pitch in semitones)
+as the windows show them.</source>
+        <translation>Legge le informazioni del pedale: versioni di firmware e algoritmo, numero dell&apos;effetto, modalità footswitch, accordatura, assegnazioni dei controlli e i quindici parametri (nome, valore grezzo, valore nelle sue unità: un livello in percentuale, un&apos;altezza in semitoni) come li mostrano le finestre.</translation>
+    </message>
+    <message>
+        <source>the presets in the Preset folder, their tags and stars</source>
+        <translation>i preset nella cartella Preset, i loro tag e preferiti</translation>
+    </message>
+    <message>
+        <source>The library is every preset file in the Preset folder (beside the History folder) and
+its subfolders, each a bank. list (the default) shows them by name (--newest: newest
+first), a star before a favourite and the tags after; --bank, --tag and --favourites
+narrow it. find TEXT lists those whose name, bank or a tag holds TEXT. tag and untag
+add or take away tags, star and unstar mark a favourite; they are kept in the folder&apos;s
+library.json. rename PRESET NEW, move PRESET BANK (a bank that exists; &quot;&quot; for the
+Preset folder itself), copy PRESET NEW, delete PRESET (to the trash) and restore
+PRESET (from it, where it was) manage a preset, never over another; a rename or a
+move follows it into every setlist. PRESET is a name (&quot;Deep Sub&quot;), with its bank
+when the name alone is not enough (&quot;Bass/Deep Sub&quot;). preset load takes the same
+names.</source>
+        <translation>La libreria è ogni file di preset nella cartella Preset (accanto alla cartella History) e nelle sue sottocartelle, ciascuna un banco. list (predefinito) li mostra per nome (--newest: prima i più recenti), una stella davanti a un preferito e i tag dopo; --bank, --tag e --favourites restringono l&apos;elenco. find TEXT elenca quelli il cui nome, banco o tag contiene TEXT. tag e untag aggiungono o tolgono tag, star e unstar segnano un preferito; sono conservati nel library.json della cartella. rename PRESET NEW, move PRESET BANK (un banco esistente; &quot;&quot; per la cartella Preset stessa), copy PRESET NEW, delete PRESET (nel cestino) e restore PRESET (dal cestino, dov&apos;era) gestiscono un preset, mai sopra un altro; una rinomina o uno spostamento lo seguono in ogni scaletta. PRESET è un nome (&quot;Deep Sub&quot;), con il suo banco quando il nome da solo non basta (&quot;Bass/Deep Sub&quot;). preset load accetta gli stessi nomi.</translation>
+    </message>
+    <message>
+        <source>the presets</source>
+        <translation>i preset</translation>
+    </message>
+    <message>
+        <source>the presets that hold TEXT</source>
+        <translation>i preset che contengono TEXT</translation>
+    </message>
+    <message>
+        <source>part of a name, a bank or a tag</source>
+        <translation>parte di un nome, di un banco o di un tag</translation>
+    </message>
+    <message>
+        <source>only this bank</source>
+        <translation>solo questo banco</translation>
+    </message>
+    <message>
+        <source>only presets with this tag</source>
+        <translation>solo i preset con questo tag</translation>
+    </message>
+    <message>
+        <source>only the starred ones</source>
+        <translation>solo i preferiti</translation>
+    </message>
+    <message>
+        <source>newest first</source>
+        <translation>prima i più recenti</translation>
+    </message>
+    <message>
+        <source>add tags to PRESET</source>
+        <translation>aggiungi tag a PRESET</translation>
+    </message>
+    <message>
+        <source>take tags from PRESET</source>
+        <translation>togli tag da PRESET</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name</source>
+        <translation>il nome di un preset</translation>
+    </message>
+    <message>
+        <source>one tag or more</source>
+        <translation>uno o più tag</translation>
+    </message>
+    <message>
+        <source>mark PRESET a favourite</source>
+        <translation>segna PRESET come preferito</translation>
+    </message>
+    <message>
+        <source>take PRESET&apos;s star away</source>
+        <translation>togli PRESET dai preferiti</translation>
+    </message>
+    <message>
+        <source>give PRESET a new name (its setlists follow)</source>
+        <translation>dai a PRESET un nuovo nome (le sue scalette lo seguono)</translation>
+    </message>
+    <message>
+        <source>the new name</source>
+        <translation>il nuovo nome</translation>
+    </message>
+    <message>
+        <source>move PRESET to a bank (its setlists follow)</source>
+        <translation>sposta PRESET in un banco (le sue scalette lo seguono)</translation>
+    </message>
+    <message>
+        <source>a bank of the library; &quot;&quot; for the Preset folder itself</source>
+        <translation>un banco della libreria; &quot;&quot; per la cartella Preset stessa</translation>
+    </message>
+    <message>
+        <source>copy PRESET under a new name</source>
+        <translation>copia PRESET con un nuovo nome</translation>
+    </message>
+    <message>
+        <source>the copy&apos;s name</source>
+        <translation>il nome della copia</translation>
+    </message>
+    <message>
+        <source>move PRESET to the trash</source>
+        <translation>sposta PRESET nel cestino</translation>
+    </message>
+    <message>
+        <source>bring PRESET back from the trash</source>
+        <translation>recupera PRESET dal cestino</translation>
+    </message>
+    <message>
+        <source>a preset deleted here</source>
+        <translation>un preset cancellato qui</translation>
+    </message>
+    <message>
+        <source>the names a shell completes, one a line</source>
+        <translation>i nomi che una shell completa, uno per riga</translation>
+    </message>
+    <message>
+        <source>presets, banks, tags or setlists</source>
+        <translation>presets, banks, tags o setlists</translation>
+    </message>
+    <message>
+        <source>the FTDI bridges found</source>
+        <translation>i bridge FTDI trovati</translation>
+    </message>
+    <message>
+        <source>Lists the FTDI bridges found: description, serial number and port.</source>
+        <translation>Elenca i bridge FTDI trovati: descrizione, numero di serie e porta.</translation>
+    </message>
+    <message>
+        <source>the MIDI channel: omni or 1-16</source>
+        <translation>il canale MIDI: omni o 1-16</translation>
+    </message>
+    <message>
+        <source>Sets the MIDI channel the pedal listens to: omni or 1-16. Alone, says what this editor
+last set (the pedal does not report it).</source>
+        <translation>Imposta il canale MIDI che il pedale ascolta: omni o 1-16. Da solo, dice cosa ha impostato l&apos;ultima volta questo editor (il pedale non lo riporta).</translation>
+    </message>
+    <message>
+        <source>omni or 1-16</source>
+        <translation>omni o 1-16</translation>
+    </message>
+    <message>
+        <source>the notes the pedal cuts (none, one or two)</source>
+        <translation>le note che il pedale taglia (nessuna, una o due)</translation>
+    </message>
+    <message>
+        <source>Sets the notes the pedal cuts: none, or one or two of A2 A#2 B2 C3 C#3 D3 D#3 E3.
+The lower note goes first, whatever the order given. Alone, says what this editor last
+set (the pedal does not report it).</source>
+        <translation>Imposta le note che il pedale taglia: none, o una o due tra A2 A#2 B2 C3 C#3 D3 D#3 E3. La nota più bassa va per prima, qualunque sia l&apos;ordine dato. Da solo, dice cosa ha impostato l&apos;ultima volta questo editor (il pedale non lo riporta).</translation>
+    </message>
+    <message>
+        <source>none, one or two notes</source>
+        <translation>none, una o due note</translation>
+    </message>
+    <message>
+        <source>the pedal&apos;s values to a preset file, or back</source>
+        <translation>i valori del pedale in un file di preset, o viceversa</translation>
+    </message>
+    <message>
+        <source>save: reads the pedal&apos;s fifteen values and writes them as a preset file (the editor&apos;s
+format; an existing file is replaced only once the new one is complete).
+load: checks the file, then writes each value exactly as the file holds it, one DSP
+write per parameter that has an address, in slot order. A file that is not a preset
+sends nothing.</source>
+        <translation>save: legge i quindici valori del pedale e li scrive come file di preset (il formato dell&apos;editor; un file esistente è sostituito solo quando il nuovo è completo).
+load: verifica il file, poi scrive ogni valore esattamente come lo contiene il file, una scrittura DSP per ogni parametro che ha un indirizzo, nell&apos;ordine degli slot. Un file che non è un preset non invia nulla.</translation>
+    </message>
+    <message>
+        <source>the pedal&apos;s values to FILE</source>
+        <translation>i valori del pedale in FILE</translation>
+    </message>
+    <message>
+        <source>a preset file, or - for standard output</source>
+        <translation>un file di preset, o - per lo standard output</translation>
+    </message>
+    <message>
+        <source>FILE&apos;s values into the pedal</source>
+        <translation>i valori di FILE nel pedale</translation>
+    </message>
+    <message>
+        <source>a preset file, a preset of the library by name, or - for standard input</source>
+        <translation>un file di preset, un preset della libreria per nome, o - per lo standard input</translation>
+    </message>
+    <message>
+        <source>a diagnostic report for a support mail</source>
+        <translation>un rapporto diagnostico per una mail all&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>Writes a diagnostic report (versions, system, serial ports, connection, the
+connection doctor&apos;s findings, what the pedal answered, settings and the log) to
+FILE, or prints it.</source>
+        <translation>Scrive un rapporto diagnostico (versioni, sistema, porte seriali, connessione, i risultati della diagnosi connessione, cosa ha risposto il pedale, impostazioni e log) in FILE, o lo stampa.</translation>
+    </message>
+    <message>
+        <source>default: standard output</source>
+        <translation>predefinito: standard output</translation>
+    </message>
+    <message>
+        <source>put a backup back into the pedal, then check it</source>
+        <translation>rimetti un backup nel pedale, poi verificalo</translation>
+    </message>
+    <message>
+        <source>Checks the whole backup first (a bad or foreign file changes nothing), then sends its
+values, the stored values, the assignments, the footswitch mode and the tuning, reads
+the pedal back and reports any difference (exit 1). A backup of another algorithm
+version is restored only when the user says so: asked on a terminal, --yes elsewhere.</source>
+        <translation>Verifica prima l&apos;intero backup (un file guasto o estraneo non cambia nulla), poi invia i suoi valori, i valori salvati, le assegnazioni, la modalità footswitch e l&apos;accordatura, rilegge il pedale e riporta ogni differenza (uscita 1). Un backup di un&apos;altra versione dell&apos;algoritmo si ripristina solo se l&apos;utente lo conferma: chiesto su un terminale, --yes altrove.</translation>
+    </message>
+    <message>
+        <source>a backup file, or - for standard input</source>
+        <translation>un file di backup, o - per lo standard input</translation>
+    </message>
+    <message>
+        <source>restore another algorithm version&apos;s backup too</source>
+        <translation>ripristina anche il backup di un&apos;altra versione dell&apos;algoritmo</translation>
+    </message>
+    <message>
+        <source>send one raw hex message</source>
+        <translation>invia un messaggio esadecimale grezzo</translation>
+    </message>
+    <message>
+        <source>Sends one raw hex message (two digits a byte) as it stands.</source>
+        <translation>Invia un messaggio esadecimale grezzo (due cifre per byte) così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>two hex digits a byte</source>
+        <translation>due cifre esadecimali per byte</translation>
+    </message>
+    <message>
+        <source>tell the pedal the guitar&apos;s tuning</source>
+        <translation>indica al pedale l&apos;accordatura della chitarra</translation>
+    </message>
+    <message>
+        <source>Tells the pedal which tuning the guitar is in: none or standard (0 or 1, or the name the
+parameter window shows, &quot;Standard EADGBE&quot;). Only these two are built into the pedal
+yet: drop-d, dadgad and ebabdbgbbbeb (2-4) are named but refused (exit 1), nothing sent.</source>
+        <translation>Indica al pedale in quale accordatura è la chitarra: none o standard (0 o 1, o il nome che mostra la finestra dei parametri, &quot;Standard EADGBE&quot;). Per ora solo queste due sono nel pedale: drop-d, dadgad ed ebabdbgbbbeb (2-4) sono nominate ma rifiutate (uscita 1), senza inviare nulla.</translation>
+    </message>
+    <message>
+        <source>write one parameter live</source>
+        <translation>scrivi un parametro dal vivo</translation>
+    </message>
+    <message>
+        <source>Writes one parameter live. PARAM is a name (&quot;Input Level&quot;, input-level) or a slot
+0-14. VALUE is raw (0x00400000) or as the windows show it: a level 0-1023 or a
+share of its range (50.0%), a step 0-N, a pitch -12..+12, on or off.</source>
+        <translation>Scrive un parametro dal vivo. PARAM è un nome (&quot;Input Level&quot;, input-level) o uno slot 0-14. VALUE è grezzo (0x00400000) o come lo mostrano le finestre: un livello 0-1023 o una parte del suo intervallo (50.0%), un passo 0-N, un&apos;altezza -12..+12, on o off.</translation>
+    </message>
+    <message>
+        <source>a parameter&apos;s name or slot</source>
+        <translation>il nome o lo slot di un parametro</translation>
+    </message>
+    <message>
+        <source>raw, or as the windows show it</source>
+        <translation>grezzo, o come lo mostrano le finestre</translation>
+    </message>
+    <message>
+        <source>ordered lists of library presets for a gig, and their printed sheet</source>
+        <translation>elenchi ordinati di preset della libreria per un concerto, e il loro foglio stampato</translation>
+    </message>
+    <message>
+        <source>A setlist is an ordered list of presets of the library, kept as NAME.json in the
+Setlists folder beside the Preset folder. list (the default) names them; show NAME
+lists one in order; create NAME makes an empty one; add NAME PRESET puts a preset at
+the end (--at N: at position N); remove NAME PRESET takes it away (PRESET may be its
+position). sheet NAME -o FILE.pdf prints the gig sheet: each preset&apos;s values and what
+the controls do in it (--bank: NAME is a bank; --read-pedal reads the controls&apos;
+assignments from the pedal first). The page is Letter where the locale measures in
+inches, A4 elsewhere.</source>
+        <translation>Una scaletta è un elenco ordinato di preset della libreria, conservato come NAME.json nella cartella Setlists accanto alla cartella Preset. list (predefinito) le elenca; show NAME ne mostra una in ordine; create NAME ne crea una vuota; add NAME PRESET mette un preset in fondo (--at N: alla posizione N); remove NAME PRESET lo toglie (PRESET può essere la sua posizione). sheet NAME -o FILE.pdf stampa il foglio per il concerto: i valori di ogni preset e cosa vi fanno i controlli (--bank: NAME è un banco; --read-pedal legge prima dal pedale le assegnazioni dei controlli). La pagina è Letter dove la lingua misura in pollici, altrove A4.</translation>
+    </message>
+    <message>
+        <source>the setlists</source>
+        <translation>le scalette</translation>
+    </message>
+    <message>
+        <source>the presets of NAME in order</source>
+        <translation>i preset di NAME in ordine</translation>
+    </message>
+    <message>
+        <source>make an empty setlist NAME</source>
+        <translation>crea una scaletta vuota NAME</translation>
+    </message>
+    <message>
+        <source>put PRESET into NAME</source>
+        <translation>metti PRESET in NAME</translation>
+    </message>
+    <message>
+        <source>take PRESET out of NAME</source>
+        <translation>togli PRESET da NAME</translation>
+    </message>
+    <message>
+        <source>print NAME&apos;s gig sheet to a PDF</source>
+        <translation>stampa il foglio per il concerto di NAME in un PDF</translation>
+    </message>
+    <message>
+        <source>a setlist&apos;s name</source>
+        <translation>il nome di una scaletta</translation>
+    </message>
+    <message>
+        <source>its position, from 1 (default: the end)</source>
+        <translation>la sua posizione, da 1 (predefinita: la fine)</translation>
+    </message>
+    <message>
+        <source>the PDF to write</source>
+        <translation>il PDF da scrivere</translation>
+    </message>
+    <message>
+        <source>NAME is a bank of the library</source>
+        <translation>NAME è un banco della libreria</translation>
+    </message>
+    <message>
+        <source>read the controls&apos; assignments from the pedal first</source>
+        <translation>leggi prima dal pedale le assegnazioni dei controlli</translation>
+    </message>
+    <message>
+        <source>store the assignable parameters in the pedal</source>
+        <translation>salva nel pedale i parametri assegnabili</translation>
+    </message>
+    <message>
+        <source>Stores the five assignable parameters in the pedal (Save Parameters).</source>
+        <translation>Salva nel pedale i cinque parametri assegnabili (Save Parameters).</translation>
+    </message>
+    <message>
+        <source>the cut each open string gets from the note filters</source>
+        <translation>il taglio che ogni corda a vuoto riceve dai filtri di nota</translation>
+    </message>
+    <message>
+        <source>For each group of note filters, the deepest cut each open string of the tuning gets
+(default: Standard EADGBE), computed from the bytes the pedal receives. No pedal needed.</source>
+        <translation>Per ogni gruppo di filtri di nota, il taglio più profondo che riceve ogni corda a vuoto dell&apos;accordatura (predefinita: Standard EADGBE), calcolato dai byte che il pedale riceve. Senza pedale.</translation>
+    </message>
+    <message>
+        <source>upload the note filters&apos; coefficient tables</source>
+        <translation>carica le tabelle dei coefficienti dei filtri di nota</translation>
+    </message>
+    <message>
+        <source>Uploads the 32 note filters&apos; coefficient tables (640 bytes) after the
+pre-upload message, as Settings &gt; Upload Tuning Data does.</source>
+        <translation>Carica le tabelle dei coefficienti dei 32 filtri di nota (640 byte) dopo il messaggio di pre-caricamento, come fa Settings &gt; Upload Tuning Data.</translation>
+    </message>
+    <message>
+        <source>upload an algorithm (default: the first of the list)</source>
+        <translation>carica un algoritmo (predefinito: il primo dell&apos;elenco)</translation>
+    </message>
+    <message>
+        <source>Uploads the named algorithm (default: the first of the list) into the
+pedal&apos;s DSP and prints the pedal&apos;s answer.</source>
+        <translation>Carica l&apos;algoritmo indicato (predefinito: il primo dell&apos;elenco) nel DSP del pedale e stampa la risposta del pedale.</translation>
+    </message>
+    <message>
+        <source>an algorithm of the list</source>
+        <translation>un algoritmo dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>this editor&apos;s version; --check asks the maker&apos;s site</source>
+        <translation>la versione di questo editor; --check chiede al sito del produttore</translation>
+    </message>
+    <message>
+        <source>Prints the editor&apos;s version. --check asks the maker&apos;s web site for the newest one
+(CORVID_WEB_BASE overrides the site) and says whether it is newer; a failed check is
+reported on stderr and the exit status is 1.</source>
+        <translation>Stampa la versione dell&apos;editor. --check chiede al sito del produttore la più recente (CORVID_WEB_BASE sostituisce il sito) e dice se è più nuova; una verifica fallita è riportata su stderr e il codice di uscita è 1.</translation>
+    </message>
+    <message>
+        <source>ask the maker&apos;s site for the newest</source>
+        <translation>chiedi al sito del produttore l&apos;ultima</translation>
+    </message>
+    <message>
+        <source>Talks to a Corvid MK3 pedal as the editor does.</source>
+        <translation>Parla con un pedale Corvid MK3 come fa l&apos;editor.</translation>
+    </message>
+    <message>
+        <source>Type %1 or a percentage, then Enter; Escape restores</source>
+        <translation>Digita %1 o una percentuale, poi Invio; Esc ripristina</translation>
     </message>
 </context>
 </TS>

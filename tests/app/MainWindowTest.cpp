@@ -512,6 +512,14 @@ TEST(ConnectionDoctorWindow, ShowsEachCheckAndCopiesTheFindings) {
         "fail  Line: The pedal takes bytes but does not answer: is it powered, is the "
         "algorithm uploaded?\n"
         "      fix: Power the pedal, then upload the algorithm: corvid-cli --emulator upload\n");
+    // In German the window says it again, one failure in the singular; the copy stays English.
+    t.editor->languageItems.at(3).second->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(doctor.lblSummary->text(),
+              "1 von 2 Pr\u00fcfungen ist fehlgeschlagen: Die Abhilfe steht daneben.");
+    EXPECT_EQ(doctor.lstChecks->topLevelItem(1)->text(0), "Fehler");
+    doctor.btnCopy->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("pass  Bridge"));
 }
 
 // A window taller or wider than the screen (a high scale on a small one) is fitted to it.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -99,11 +100,27 @@ TEST(Language, ARefusalFromTheCoreSpeaksTheLanguageApplied) {
 }
 
 #ifdef CORVID_LUPDATE
-// Each message of a translation file: its source and translation, and whether it is finished.
+// Each message of a translation file: its source and translation (a form for each plural a
+// count takes), and whether it is finished.
 struct Message {
-    QString translation;
+    QStringList forms;
     bool finished = false;
 };
+
+// The translation element the reader is at: its text, or its plural forms.
+QStringList ReadForms(QXmlStreamReader& xml) {
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd() &&
+           !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation")) {
+        if (xml.isStartElement() && xml.name() == u"numerusform") {
+            forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isCharacters()) {
+            text += xml.text();
+        }
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
 
 std::map<QString, Message> ReadTs(const QString& path) {
     std::map<QString, Message> messages;
@@ -116,11 +133,12 @@ std::map<QString, Message> ReadTs(const QString& path) {
             continue;
         }
         if (xml.name() == u"source") {
-            source = xml.readElementText();
+            // A carriage return is written as an element of its own, <byte value="xd"/>.
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value("type").toString();
-            const QString text = xml.readElementText();
-            messages[source] = {text, type.isEmpty() && !text.isEmpty()};
+            const QStringList forms = ReadForms(xml);
+            messages[source] = {forms, type.isEmpty() && !forms.contains(QString())};
         }
     }
     return messages;
@@ -174,9 +192,10 @@ TEST(Language, EveryTranslationHasEveryTextOfTheSources) {
                               << "\": cmake --build build --target update_translations";
                 continue;
             }
-            EXPECT_EQ(Kept(found->second.translation), Kept(source))
-                << language << ": \"" << source.toStdString() << "\" -> \""
-                << found->second.translation.toStdString() << "\"";
+            for (const QString& form : found->second.forms) {
+                EXPECT_EQ(Kept(form), Kept(source)) << language << ": \"" << source.toStdString()
+                                                    << "\" -> \"" << form.toStdString() << "\"";
+            }
         }
     }
 }

@@ -314,5 +314,35 @@ TEST(LibraryPanel, ASetlistIsSteppedThroughOnStageAndPrinted) {
     EXPECT_TRUE(written.read(5) == "%PDF-");
 }
 
+// The gig view, the setlist's questions and the core's messages speak the language chosen, and
+// the gig view says its words again when the language changes.
+TEST(LibraryPanel, TheGigViewAndTheMessagesFollowTheLanguage) {
+    TestEditor t([](TestEditor& e) {
+        WithPresets(e, {"Set/Opener.txt", "Set/Closer.txt"});
+        e.language = "de";
+        e.dialogs.texts = {"Freitag"};
+    });
+    t.editor->Show();
+    EXPECT_FALSE(t.core().presets().Revert());
+    EXPECT_EQ(t.dialogs.messages.back(), "Es wurde kein Preset geladen oder gespeichert.");
+    LibraryPanel& panel = *t.editor->formLibrary;
+    ASSERT_EQ(panel.NewSetlist(), "Freitag");
+    EXPECT_EQ(t.dialogs.questions.back(), "Name der neuen Setlist:");
+    for (const char* path : {"Set/Opener.txt", "Set/Closer.txt"}) {
+        panel.AddToSetlist("Freitag", path);
+    }
+    panel.StartGig();
+    GigView& gig = *panel.gigView;
+    EXPECT_EQ(gig.windowTitle(), "B\u00fchnenansicht \u2013 Freitag");
+    EXPECT_EQ(gig.previous->text(), "Erstes Preset des Sets");
+    EXPECT_EQ(gig.next->text(), "N\u00e4chstes: Set / Closer  \u25B6");
+
+    t.editor->languageItems.at(2).second->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(gig.windowTitle(), "Vista live \u2013 Freitag");
+    EXPECT_EQ(gig.next->text(), "Successivo: Set / Closer  \u25B6");
+    EXPECT_EQ(panel.gigButton->text(), "Vista live");
+}
+
 } // namespace
 } // namespace corvid::testing

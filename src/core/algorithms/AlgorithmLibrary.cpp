@@ -1,6 +1,7 @@
 #include "algorithms/AlgorithmLibrary.h"
 
 #include "base/Resources.h"
+#include "base/Text.h"
 
 #include <QFile>
 
@@ -57,13 +58,15 @@ bool AlgorithmLibrary::LoadResourceLines(const std::string& name) {
     const std::string path = ResourcePath(name);
     QFile resource(QString::fromStdString(path));
     if (path.empty() || !resource.open(QIODevice::ReadOnly)) {
-        dialogs_.ShowMessage("Resource " + name + " not found", MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Resource %1 not found", {name}), MessageKind::Error);
         return false;
     }
     resourceLines.clear();
     const QByteArray bytes = resource.readAll();
     if (resource.error() != QFileDevice::NoError) {
-        dialogs_.ShowMessage("Error loading resource: " + resource.errorString().toStdString(), MessageKind::Error);
+        dialogs_.ShowMessage(
+            Text::Phrase("Error loading resource: %1", {resource.errorString().toStdString()}),
+            MessageKind::Error);
     }
     resourceLines = SplitLines(bytes.toStdString());
     return true;

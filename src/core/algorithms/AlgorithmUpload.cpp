@@ -1,5 +1,6 @@
 #include "algorithms/AlgorithmUpload.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ void AlgorithmUpload::UploadCheckTimerTimer() {
 
 bool AlgorithmUpload::UploadSelected() {
     const Communication::Job job(link_);
-    if (!dialogs_.Confirm({QuestionKind::Confirm, "Upload the selected algorithm?"})) {
+    if (!dialogs_.Confirm(
+            {QuestionKind::Confirm, Text::Phrase("Upload the selected algorithm?")})) {
         return false;
     }
     const std::int64_t start = clock_.NowMs();
@@ -44,7 +46,8 @@ bool AlgorithmUpload::UploadSelected() {
     log_.PrintToConsole("num of bytes: " + std::to_string(produced));
     if (produced != size) {
         // A damaged image must not reach the DSP, not even in part.
-        dialogs_.ShowMessage("Not a valid hexadecimal message: " + name, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Not a valid hexadecimal message: %1", {name}),
+                             MessageKind::Error);
         log_.PrintToConsole("Not a valid hexadecimal message: " + name);
         return false;
     }

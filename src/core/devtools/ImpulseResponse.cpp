@@ -1,5 +1,6 @@
 #include "devtools/ImpulseResponse.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 
 #include <QFile>
@@ -125,8 +126,9 @@ bool ImpulseResponseLoader::LoadFile(const std::filesystem::path& path,
     log_.PrintToConsole(path.filename().string());
     QFile file(QString::fromStdU16String(path.u16string()));
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.ShowMessage("Cannot read " + path.string() + ": " +
-                             file.errorString().toStdString(), MessageKind::Error);
+        dialogs_.ShowMessage(
+            Text::Phrase("Cannot read %1: %2", {path.string(), file.errorString().toStdString()}),
+            MessageKind::Error);
         return false;
     }
     const std::string bytes = file.readAll().toStdString();
@@ -134,7 +136,8 @@ bool ImpulseResponseLoader::LoadFile(const std::filesystem::path& path,
     std::string reason;
     const std::optional<WavFile> wav = ParseWav(bytes, reason);
     if (!wav) {
-        dialogs_.ShowMessage("Not a valid WAV file: " + reason, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Not a valid WAV file: %1", {reason}),
+                             MessageKind::Error);
         return false;
     }
     log_.PrintToConsole(Hex(bytes));
@@ -158,10 +161,11 @@ bool ImpulseResponseLoader::LoadFile(const std::filesystem::path& path,
     if (algorithm != nullptr && (bits == 24 || bits == 32) &&
         wav->dataSize / static_cast<std::uint32_t>(bits / 8) < algorithm->samples) {
         // A short response would leave part of the algorithm's space holding the image's code.
-        dialogs_.ShowMessage("Too few samples: the file has " +
-                             std::to_string(wav->dataSize / static_cast<std::uint32_t>(bits / 8)) +
-                             ", " + algorithm->name + " takes " +
-                             std::to_string(algorithm->samples), MessageKind::Error);
+        dialogs_.ShowMessage(
+            Text::Phrase("Too few samples: the file has %1, %2 takes %3",
+                         {std::to_string(wav->dataSize / static_cast<std::uint32_t>(bits / 8)),
+                          algorithm->name, std::to_string(algorithm->samples)}),
+            MessageKind::Error);
         return false;
     }
     irData.clear();
@@ -181,10 +185,11 @@ bool ImpulseResponseLoader::LoadFile(const std::filesystem::path& path,
     irAlgorithmText =
         algorithm != nullptr ? SpliceImpulseResponse(*image, irData, *algorithm) : std::string();
     log_.PrintToConsole(irAlgorithmText);
-    dialogs_.ShowMessage("Selected file data:\r\nName: " + path.filename().string() +
-                         "\r\nSize: " + std::to_string(bytes.size()) +
-                         "\r\nSample rate: " + std::to_string(wav->sampleRate) +
-                         "\r\nBits per sample: " + std::to_string(bits), MessageKind::Information);
+    dialogs_.ShowMessage(Text::Phrase("Selected file data:\r\nName: %1\r\nSize: %2\r\nSample rate: "
+                                      "%3\r\nBits per sample: %4",
+                                      {path.filename().string(), std::to_string(bytes.size()),
+                                       std::to_string(wav->sampleRate), std::to_string(bits)}),
+                         MessageKind::Information);
     return true;
 }
 

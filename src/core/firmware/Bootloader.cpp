@@ -1,5 +1,6 @@
 #include "firmware/Bootloader.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 
 #include <algorithm>
@@ -122,7 +123,8 @@ BootloaderPath Bootloader::ChoosePath() {
         SetParity(NoParity);
         unit_.PurgeFTReceive();
         if (!Synchronise()) {
-            dialogs_.ShowMessage("Connection to bootloader failed", MessageKind::Error);
+            dialogs_.ShowMessage(Text::Phrase("Connection to bootloader failed"),
+                                 MessageKind::Error);
         }
     }
     log_.PrintToConsole("bootloader path: " + PathText(path));
@@ -160,10 +162,12 @@ bool Bootloader::Acknowledged(const std::string& step, int limitMs) {
 bool Bootloader::BootloaderSync() {
     path = BootloaderPath::Compatible;
     if (!Synchronise()) {
-        dialogs_.ShowMessage("Connection to bootloader failed", MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Connection to bootloader failed"), MessageKind::Error);
         return false;
     }
-    dialogs_.ShowMessage("Connection to bootloader succeeded, ready for firmware upgrade", MessageKind::Information);
+    dialogs_.ShowMessage(
+        Text::Phrase("Connection to bootloader succeeded, ready for firmware upgrade"),
+        MessageKind::Information);
     view_.ShowBootloaderReady();
     return true;
 }

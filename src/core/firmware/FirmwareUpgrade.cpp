@@ -1,6 +1,7 @@
 #include "firmware/FirmwareUpgrade.h"
 
 #include "base/Resources.h"
+#include "base/Text.h"
 #include "firmware/FirmwareImage.h"
 #include "link/HexMessage.h"
 
@@ -125,14 +126,15 @@ bool FirmwareUpgrade::Failed() {
     // "The pedal was disconnected" says what happened when the link went.
     if (!bootloader_.LinkLost()) {
         const BootloaderRefusal& refusal = bootloader_.refusal;
-        dialogs_.ShowMessage("Firmware upgrade failed: " + refusal.step + ": " + refusal.reply,
-                             MessageKind::Error);
+        dialogs_.ShowMessage(
+            Text::Phrase("Firmware upgrade failed: %1: %2", {refusal.step, refusal.reply}),
+            MessageKind::Error);
         if (refusal.firstBlockRefused) {
-            dialogs_.ShowMessage(kWriteProtected, MessageKind::Error);
+            dialogs_.ShowMessage(Text::Phrase(kWriteProtected.c_str()), MessageKind::Error);
         }
     }
     if (erased_) {
-        dialogs_.ShowMessage(kUnfinished, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase(kUnfinished.c_str()), MessageKind::Error);
     }
     return false;
 }
@@ -153,19 +155,22 @@ bool FirmwareUpgrade::ConfirmRunning() {
     const std::string written = HexField(static_cast<std::uint32_t>(firmwareVersion), 2);
     if (!runningVersion) {
         dialogs_.ShowMessage(
-            "The pedal did not answer within " + std::to_string(kComeBackLimitMs / 1000) +
-                " s of its restart. If it waits in its bootloader, start the upgrade "
-                "again; if not, unplug it, plug it in again and press Request.",
+            Text::Phrase("The pedal did not answer within %1 s of its restart. If it waits in its "
+                         "bootloader, start the upgrade again; if not, unplug it, plug it in "
+                         "again and press Request.",
+                         {std::to_string(kComeBackLimitMs / 1000)}),
             MessageKind::Error);
         return false;
     }
     const std::string running = HexField(static_cast<std::uint32_t>(*runningVersion), 2);
     if (*runningVersion != firmwareVersion) {
-        dialogs_.ShowMessage("The pedal restarted with firmware " + running + ", not " + written,
-                             MessageKind::Warning);
+        dialogs_.ShowMessage(
+            Text::Phrase("The pedal restarted with firmware %1, not %2", {running, written}),
+            MessageKind::Warning);
         return false;
     }
-    dialogs_.ShowMessage("Firmware " + running + " is running", MessageKind::Information);
+    dialogs_.ShowMessage(Text::Phrase("Firmware %1 is running", {running}),
+                         MessageKind::Information);
     return true;
 }
 
@@ -180,9 +185,11 @@ bool FirmwareUpgrade::VerifyChunks() {
             return Failed();
         }
         if (*read != chunkData[i]) {
-            dialogs_.ShowMessage("Firmware upgrade failed: block " + std::to_string(i) + " at 0x" +
-                                     HexField(address, 8) + " reads back different from the image",
-                                 MessageKind::Error);
+            dialogs_.ShowMessage(
+                Text::Phrase("Firmware upgrade failed: block %1 at 0x%2 reads back "
+                             "different from the image",
+                             {std::to_string(i), HexField(address, 8)}),
+                MessageKind::Error);
             return false;
         }
         address += static_cast<std::uint32_t>(chunkData[i].size());
@@ -205,8 +212,9 @@ bool FirmwareUpgrade::Run(const std::filesystem::path& file) {
         return Failed();
     }
     if (*chip != bootloader::ProductId) {
-        dialogs_.ShowMessage("This bootloader belongs to another device (ID 0x" +
-                                 HexField(*chip, 4) + "); nothing was erased",
+        dialogs_.ShowMessage(Text::Phrase("This bootloader belongs to another device (ID 0x%1); "
+                                          "nothing was erased",
+                                          {HexField(*chip, 4)}),
                              MessageKind::Error);
         return false;
     }
@@ -236,7 +244,7 @@ bool FirmwareUpgrade::Run(const std::filesystem::path& file) {
     if (!bootloader_.SendGoCommand()) {
         return Failed();
     }
-    dialogs_.ShowMessage(kComplete, MessageKind::Information);
+    dialogs_.ShowMessage(Text::Phrase(kComplete.c_str()), MessageKind::Information);
     view_.ShowUpgradeFinished();
     link_.firmwareUpgradeMode = false;
     mainView_.ShowUpgradeModeOff();

@@ -4,6 +4,7 @@
 #include "firmware/Bootloader.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <filesystem>
@@ -38,23 +39,26 @@ public:
     static constexpr int kComeBackLimitMs = 15000;
     static constexpr int kProbeMs = 500;
     // Asked before an upgrade of a pedal whose settings were never read: they cannot be kept.
-    inline static const std::string kSettingsNotKept =
-        "Nothing was read from this pedal since the editor started, so its settings cannot be "
-        "kept in the history before the upgrade. Upgrade anyway?";
+    inline static const std::string kSettingsNotKept = QT_TRANSLATE_NOOP(
+        "corvid::Text",
+        "Nothing was read from this pedal since the editor started, so its settings cannot be kept "
+        "in the history before the upgrade. Upgrade anyway?");
     // Said when the bootloader refuses the first block's data after a successful erase.
-    inline static const std::string kWriteProtected =
-        "The flash refused the first block although it was erased: it is write-protected. "
-        "The editor cannot lift the protection; the pedal's maker can.";
+    inline static const std::string kWriteProtected = QT_TRANSLATE_NOOP(
+        "corvid::Text",
+        "The flash refused the first block although it was erased: it is write-protected. The "
+        "editor cannot lift the protection; the pedal's maker can.");
     // Said when a run ends after the erase began: the flash holds no whole program now.
-    inline static const std::string kUnfinished =
-        "The upgrade did not finish. The pedal waits in its bootloader; start the upgrade "
-        "again — the bootloader cannot be erased, so this always works.";
+    inline static const std::string kUnfinished = QT_TRANSLATE_NOOP(
+        "corvid::Text", "The upgrade did not finish. The pedal waits in its bootloader; start the "
+                        "upgrade again — the bootloader cannot be erased, so this always works.");
     // Said when a pedal that does not answer as the pedal has its bootloader listening.
-    inline static const std::string kWaitsInBootloader =
+    inline static const std::string kWaitsInBootloader = QT_TRANSLATE_NOOP(
+        "corvid::Text",
         "The pedal answers only as its bootloader: an upgrade did not finish. Start the upgrade "
-        "again — the bootloader cannot be erased, so this always works.";
+        "again — the bootloader cannot be erased, so this always works.");
     inline static const std::string kComplete =
-        "Firmware Upgrade Complete, device will now restart";
+        QT_TRANSLATE_NOOP("corvid::Text", "Firmware Upgrade Complete, device will now restart");
     // The images the program carries, as the image list shows them.
     inline static const std::vector<std::string> firmwareImages = {"Firmware_5"};
 

@@ -1,5 +1,6 @@
 #include "link/Communication.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 #include "link/ReplyParser.h"
 
@@ -40,7 +41,7 @@ void Communication::ScanDevices() {
     unit_.GetFTDeviceCount();
     log_.PrintToConsole("FT device count: " + std::to_string(unit_.ftDeviceCount));
     if (unit_.ftDeviceCount == 0) {
-        dialogs_.ShowMessage("No device found", MessageKind::Warning);
+        dialogs_.ShowMessage(Text::Phrase("No device found"), MessageKind::Warning);
         ShowDeviceLabel("No device found");
         return;
     }
@@ -50,7 +51,7 @@ void Communication::ScanDevices() {
         deviceSerialNumber = unit_.ftDeviceString;
         unit_.GetFTDeviceDescription(index);
         ShowDeviceLabel(unit_.ftDeviceString);
-        dialogs_.ShowMessage(unit_.ftDeviceString + " found, click Connect",
+        dialogs_.ShowMessage(Text::Phrase("%1 found, click Connect", {unit_.ftDeviceString}),
                              MessageKind::Information);
     }
 }

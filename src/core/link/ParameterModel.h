@@ -140,7 +140,7 @@ std::vector<std::string> AssignmentEntries(std::size_t control);
 std::string AssignmentEntryText(std::size_t control, int index);
 // Why a fixed parameter's control cannot be turned in the editor (its tooltip and description).
 inline constexpr const char* kFixedControlNote =
-    "Set on the pedal itself; shown here as last read.";
+    QT_TRANSLATE_NOOP("corvid::Text", "Set on the pedal itself; shown here as last read.");
 // A pitch value outside the pitch table (0 among them), as both front ends name it.
 inline constexpr const char* kNoPitch = "no pitch";
 // A value no control can set (read from a pedal, say), as both front ends name it.

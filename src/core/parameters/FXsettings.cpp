@@ -31,7 +31,7 @@ bool FXsettings::RefuseAssignedEdit(std::size_t slot) {
     if (parameter == nullptr || !parameter->is_assigned || readingFromPedal) {
         return false;
     }
-    dialogs_.ShowMessage(kLockedOut, MessageKind::Warning);
+    dialogs_.ShowMessage(Text::Phrase(kLockedOut.c_str()), MessageKind::Warning);
     return true;
 }
 
@@ -46,7 +46,8 @@ void FXsettings::LoadAlgorithmAddresses(AlgorithmLibrary& algorithms) {
     log_.PrintToConsole(line0);
     std::string error;
     if (!LoadParameterAddresses(line0, state.parameters, error)) {
-        dialogs_.ShowMessage("Error loading parameter addresses: " + error, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error loading parameter addresses: %1", {error}),
+                             MessageKind::Error);
     }
 }
 
@@ -166,7 +167,7 @@ std::optional<bool> FXsettings::NoteCutTicked(std::size_t slot, bool ticked) {
     }
     const EditableState before = EditableState::Of(state);
     if (state.selectedTuning == noTuning) {
-        dialogs_.ShowMessage(kUploadTuningFirst, MessageKind::Warning);
+        dialogs_.ShowMessage(Text::Phrase(kUploadTuningFirst.c_str()), MessageKind::Warning);
         ticked = false;
     }
     WriteNoteCut(slot, ticked);
@@ -182,7 +183,7 @@ bool FXsettings::SetParameter(std::size_t slot, std::uint32_t value) {
     bool written = false;
     if (parameterTable.at(slot).encoding == Encoding::NoteCutFlag) {
         if (value != 0 && state.selectedTuning == noTuning) {
-            dialogs_.ShowMessage(kUploadTuningFirst, MessageKind::Warning);
+            dialogs_.ShowMessage(Text::Phrase(kUploadTuningFirst.c_str()), MessageKind::Warning);
             return false;
         }
         written = WriteNoteCut(slot, value != 0);
@@ -242,7 +243,8 @@ std::optional<int> FXsettings::LoadValues(const std::array<std::uint32_t, parame
     Recorded("Preset Load", {}, before);
     ShowParameterValues();
     if (!lockedOut.empty()) {
-        dialogs_.ShowMessage(kLockedOutOfPreset + lockedOut, MessageKind::Warning);
+        dialogs_.ShowMessage(Text::Phrase(kLockedOutOfPreset.c_str()) + lockedOut,
+                             MessageKind::Warning);
     }
     return failed ? std::nullopt : std::optional<int>(written);
 }
@@ -253,7 +255,7 @@ void FXsettings::TuningChosen(int index) {
     state.tuning = Origin::Editor;
     Recorded("Tuning", {}, before);
     if (!TuningImplemented(index)) {
-        dialogs_.ShowMessage(kTuningNotImplemented, MessageKind::Warning);
+        dialogs_.ShowMessage(Text::Phrase(kTuningNotImplemented.c_str()), MessageKind::Warning);
     }
 }
 
@@ -268,7 +270,7 @@ bool FXsettings::ChooseAssignment(std::size_t control, int index) {
         Recorded("Assignment", {}, before);
         return false;
     }
-    dialogs_.ShowMessage(kSelectTuningFirst, MessageKind::Warning);
+    dialogs_.ShowMessage(Text::Phrase(kSelectTuningFirst.c_str()), MessageKind::Warning);
     state.assignment[control] = 0;
     return true;
 }
@@ -356,7 +358,7 @@ void FXsettings::DecodeTuning(const DeviceInfo& info) {
     // A newly shown tuning that the pedal does not have built in yet gets the list's notice.
     if (state.selectedTuning != before && !TuningImplemented(state.selectedTuning) &&
         state.selectedTuning < tuningCount) {
-        dialogs_.ShowMessage(kTuningNotImplemented, MessageKind::Warning);
+        dialogs_.ShowMessage(Text::Phrase(kTuningNotImplemented.c_str()), MessageKind::Warning);
     }
 }
 
@@ -428,7 +430,7 @@ bool FXsettings::StoreParameters() {
     const std::string text = StoreSettingsMessage(values);
     log_.PrintToConsole("Store settings message (HEX): " + text);
     log_.PrintToConsole(std::to_string(text.size() / 2));
-    if (!dialogs_.Confirm({QuestionKind::Confirm, "Save Parameters to pedal?"})) {
+    if (!dialogs_.Confirm({QuestionKind::Confirm, Text::Phrase("Save Parameters to pedal?")})) {
         return false;
     }
     if (!link_.SendCommand(command::StoreSettings, text)) {
@@ -477,7 +479,7 @@ std::string FXsettings::BuildAssignMessage() {
 
 bool FXsettings::UploadAssignments() {
     const std::string text = BuildAssignMessage();
-    if (!dialogs_.Confirm({QuestionKind::Confirm, "Upload Assignments?"})) {
+    if (!dialogs_.Confirm({QuestionKind::Confirm, Text::Phrase("Upload Assignments?")})) {
         return false;
     }
     if (!link_.SendCommand(command::Assignments, text)) {

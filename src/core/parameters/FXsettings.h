@@ -9,6 +9,8 @@
 #include "link/PedalState.h"
 #include "parameters/EditHistory.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,19 +55,23 @@ public:
     static_assert(tuningCount == lastTuningNumber + 1);
     // The tunings by number, as the tuning list shows them.
     static constexpr std::array<const char*, tuningCount> tuningNames = {
-        "No Tuning Selected", "Standard EADGBE", "Drop D (DADGBE)", "DADGAD", "EbAbDbGbBbEb"};
+        QT_TRANSLATE_NOOP("corvid::Text", "No Tuning Selected"),
+        QT_TRANSLATE_NOOP("corvid::Text", "Standard EADGBE"),
+        QT_TRANSLATE_NOOP("corvid::Text", "Drop D (DADGBE)"), "DADGAD", "EbAbDbGbBbEb"};
     // Whether the pedal has the tuning built in yet (no tuning, or standard).
     static constexpr bool TuningImplemented(int index) { return index == 0 || index == 1; }
-    inline static const std::string kLockedOut =
-        "This parameter is currently assigned and cannot be controlled from here";
-    inline static const std::string kLockedOutOfPreset =
-        "These parameters are currently assigned and cannot be controlled from here: ";
-    inline static const std::string kUploadTuningFirst =
-        "Make sure you have uploaded a tuning before setting this parameter";
-    inline static const std::string kSelectTuningFirst =
-        "No tuning selected, Select a tuning before assigning this parameter";
-    inline static const std::string kTuningNotImplemented =
-        "This tuning has not been implemented yet :( But feel free to get in touch to speed up!";
+    inline static const std::string kLockedOut = QT_TRANSLATE_NOOP(
+        "corvid::Text", "This parameter is currently assigned and cannot be controlled from here");
+    inline static const std::string kLockedOutOfPreset = QT_TRANSLATE_NOOP(
+        "corvid::Text",
+        "These parameters are currently assigned and cannot be controlled from here: ");
+    inline static const std::string kUploadTuningFirst = QT_TRANSLATE_NOOP(
+        "corvid::Text", "Make sure you have uploaded a tuning before setting this parameter");
+    inline static const std::string kSelectTuningFirst = QT_TRANSLATE_NOOP(
+        "corvid::Text", "No tuning selected, Select a tuning before assigning this parameter");
+    inline static const std::string kTuningNotImplemented = QT_TRANSLATE_NOOP(
+        "corvid::Text",
+        "This tuning has not been implemented yet :( But feel free to get in touch to speed up!");
 
     static constexpr int kStorePauseMs = command::StoreSettings.pauseMs;
     static constexpr int kAssignPauseMs = command::Assignments.pauseMs;

@@ -263,7 +263,7 @@ bool PedalBackups::BackUp(const std::filesystem::path& file) {
     }
     std::string error;
     if (!WriteFileAtomically(file, *text, error)) {
-        dialogs_.ShowMessage("Error saving file: " + error, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error saving file: %1", {error}), MessageKind::Error);
         return false;
     }
     log_.PrintToConsole("backup written: " + file.string());
@@ -281,7 +281,7 @@ bool PedalBackups::Restore(const std::filesystem::path& file) {
     }
     if (!backup) {
         differences.clear();
-        dialogs_.ShowMessage("Error loading file: " + reason, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error loading file: %1", {reason}), MessageKind::Error);
         return false;
     }
     return Restore(*backup, file.string());
@@ -314,11 +314,10 @@ bool PedalBackups::Restore(const PedalBackup& backup, const std::string& name) {
     if (now->device.algorithmVersion != backup.device.algorithmVersion &&
         !dialogs_.Confirm(
             {QuestionKind::Risk,
-             "The backup was made with algorithm version " +
-                 HexField(static_cast<std::uint32_t>(backup.device.algorithmVersion), 4) +
-                 "; the pedal has " +
-                 HexField(static_cast<std::uint32_t>(now->device.algorithmVersion), 4) +
-                 ". Restore anyway?"})) {
+             Text::Phrase(
+                 "The backup was made with algorithm version %1; the pedal has %2. Restore anyway?",
+                 {HexField(static_cast<std::uint32_t>(backup.device.algorithmVersion), 4),
+                  HexField(static_cast<std::uint32_t>(now->device.algorithmVersion), 4)})})) {
         return false;
     }
     if (beforeOverwrite) {
@@ -371,7 +370,7 @@ bool PedalBackups::Restore(const PedalBackup& backup, const std::string& name) {
     }
     if (!differences.empty()) {
         dialogs_.ShowMessage(
-            "The pedal differs from the backup after the restore:\r\n" +
+            Text::Phrase("The pedal differs from the backup after the restore:") + "\r\n" +
                 [&] {
                     std::string all;
                     for (const std::string& line : differences) {

@@ -1,5 +1,6 @@
 #include "presets/History.h"
 
+#include "base/Text.h"
 #include "preferences/DataFolder.h"
 
 #include <QDateTime>
@@ -83,8 +84,8 @@ bool PedalHistory::Record(const std::optional<PedalBackup>& lastRead, const std:
     backup.saved = time;
     std::string reason;
     if (error || !WriteFileAtomically(file, BackupJson(backup), reason)) {
-        dialogs_.ShowMessage("The pedal's history could not be written: " +
-                                 (error ? error.message() : reason),
+        dialogs_.ShowMessage(Text::Phrase("The pedal's history could not be written: %1",
+                                          {error ? error.message() : reason}),
                              MessageKind::Error);
         return false;
     }

@@ -4,6 +4,8 @@
 #include "presets/Backup.h"
 #include "presets/Presets.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -38,9 +40,9 @@ public:
     inline static const std::string kFolderName = "History";
     // The emulated pedal's, which starts afresh every run: never mixed with a real pedal's.
     inline static const std::string kEmulatorFolderName = "Emulator History";
-    inline static const std::string kNothingRead =
-        "Nothing was read from the pedal in this connection, so nothing is recorded before it "
-        "is changed";
+    inline static const std::string kNothingRead = QT_TRANSLATE_NOOP(
+        "corvid::Text", "Nothing was read from the pedal in this connection, so nothing is "
+                        "recorded before it is changed");
 
     PedalHistory(std::filesystem::path folder, Log& log, Dialogs& dialogs)
         : folder_(std::move(folder)), log_(log), dialogs_(dialogs) {}

@@ -184,10 +184,11 @@ bool Presets::WritePresetFile(const std::string& text) {
     }
     std::string error;
     if (!WritePresetBytes(path, text, error)) {
-        dialogs_.ShowMessage("Error saving file: " + error, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error saving file: %1", {error}), MessageKind::Error);
         return false;
     }
-    dialogs_.ShowMessage("File saved successfully: " + path.string(), MessageKind::Information);
+    dialogs_.ShowMessage(Text::Phrase("File saved successfully: %1", {path.string()}),
+                         MessageKind::Information);
     RememberRecent(path);
     if (text == BuildPresetText(fx_.state.parameters)) {
         Remember(path);
@@ -198,7 +199,7 @@ bool Presets::WritePresetFile(const std::string& text) {
 bool Presets::SaveTo(const fs::path& path) {
     std::string error;
     if (!WritePresetBytes(path, BuildPresetText(fx_.state.parameters), error)) {
-        dialogs_.ShowMessage("Error saving file: " + error, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error saving file: %1", {error}), MessageKind::Error);
         return false;
     }
     RememberRecent(path);
@@ -208,14 +209,14 @@ bool Presets::SaveTo(const fs::path& path) {
 
 bool Presets::Revert() {
     if (!fx_.state.preset) {
-        dialogs_.ShowMessage("No preset was loaded or saved.", MessageKind::Warning);
+        dialogs_.ShowMessage(Text::Phrase("No preset was loaded or saved."), MessageKind::Warning);
         return false;
     }
     std::string error;
     const fs::path file = fx_.state.preset->file;
     std::optional<PresetValues> values = ReadPresetValues(file, error);
     if (!values) {
-        dialogs_.ShowMessage("Error loading file: " + error, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error loading file: %1", {error}), MessageKind::Error);
         return false;
     }
     return ApplyLoaded(Read{file, *values});
@@ -229,10 +230,11 @@ std::optional<Presets::Read> Presets::ReadAndReport(const fs::path& path) {
     std::string error;
     std::optional<PresetValues> values = ReadPresetValues(path, error);
     if (!values) {
-        dialogs_.ShowMessage("Error loading file: " + error, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error loading file: %1", {error}), MessageKind::Error);
         return std::nullopt;
     }
-    dialogs_.ShowMessage("File loaded successfully: " + path.string(), MessageKind::Information);
+    dialogs_.ShowMessage(Text::Phrase("File loaded successfully: %1", {path.string()}),
+                         MessageKind::Information);
     RememberRecent(path);
     return Read{path, *values};
 }

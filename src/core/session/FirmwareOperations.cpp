@@ -1,5 +1,6 @@
 #include "session/FirmwareOperations.h"
 
+#include "base/Text.h"
 #include "session/SessionModules.h"
 
 namespace corvid {
@@ -33,7 +34,8 @@ Result<FlashReport> FirmwareOperations::FlashFirmware(const FlashRequest& reques
         // The pedal's settings are kept first; when nothing was read from this pedal since the
         // editor started, that is said and asked.
         if ((!m.state.deviceInfo || m.state.deviceInfoSerialNumber != m.state.serialNumber) &&
-            !m.dialogs.Confirm({QuestionKind::Risk, FirmwareUpgrade::kSettingsNotKept})) {
+            !m.dialogs.Confirm(
+                {QuestionKind::Risk, Text::Phrase(FirmwareUpgrade::kSettingsNotKept.c_str())})) {
             return std::nullopt;
         }
         m_->RecordHistory("Firmware Upgrade", true);

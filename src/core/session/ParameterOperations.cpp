@@ -1,5 +1,6 @@
 #include "session/ParameterOperations.h"
 
+#include "base/Text.h"
 #include "session/SessionModules.h"
 
 namespace corvid {
@@ -94,7 +95,8 @@ Result<> ParameterOperations::ReadPedalState() {
         if (!m.communication.firmwareUpgradeMode &&
             m.bootloader.WaitsInBootloader(m.communication.lastReplyRaw)) {
             m.waitsInBootloader = true;
-            m.dialogs.ShowMessage(FirmwareUpgrade::kWaitsInBootloader, MessageKind::Warning);
+            m.dialogs.ShowMessage(Text::Phrase(FirmwareUpgrade::kWaitsInBootloader.c_str()),
+                                  MessageKind::Warning);
         }
         return false;
     });

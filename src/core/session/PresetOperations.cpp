@@ -1,6 +1,7 @@
 #include "session/PresetOperations.h"
 
 #include "base/PathText.h"
+#include "base/Text.h"
 #include "session/SessionModules.h"
 
 #include <QString>
@@ -28,7 +29,8 @@ Result<> PresetOperations::LoadPresetFrom(const std::filesystem::path& file) {
 }
 
 Result<> PresetOperations::OfferPresetFrom(const std::filesystem::path& file) {
-    if (!m_->dialogs.Confirm({QuestionKind::Confirm, "Load the preset " + PathText(file) + "?"})) {
+    if (!m_->dialogs.Confirm(
+            {QuestionKind::Confirm, Text::Phrase("Load the preset %1?", {PathText(file)})})) {
         return Result<>::Refused("not loaded: " + PathText(file));
     }
     return LoadPresetFrom(file);
@@ -72,9 +74,10 @@ Result<> PresetOperations::Save() {
     std::error_code missing;
     const bool changed = fs::exists(preset.file, missing) && onDisk != preset.values;
     if (changed && !m_->dialogs.Confirm(
-                       {QuestionKind::Risk, PathText(preset.file.filename()) +
-                                                " changed since it was loaded. Replace it with the "
-                                                "editor's values?"})) {
+                       {QuestionKind::Risk,
+                        Text::Phrase("%1 changed since it was loaded. Replace it with the editor's "
+                                     "values?",
+                                     {PathText(preset.file.filename())})})) {
         return Result<>::Refused("not saved: " + PathText(preset.file.filename()) +
                                  " changed since it was loaded");
     }
@@ -95,7 +98,8 @@ Result<std::string> PresetOperations::SaveAs(const std::string& typed, const std
     const fs::path file = m_->library.Folder() / PathOf(path);
     std::error_code missing;
     if (fs::exists(file, missing) &&
-        !m_->dialogs.Confirm({QuestionKind::Risk, path + " exists. Replace it?"})) {
+        !m_->dialogs.Confirm(
+            {QuestionKind::Risk, Text::Phrase("%1 exists. Replace it?", {path})})) {
         return Result<std::string>::Refused("not saved: " + path + " exists");
     }
     const Result<> saved = m_->Attempt([&] {

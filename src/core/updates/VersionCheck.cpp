@@ -1,5 +1,6 @@
 #include "updates/VersionCheck.h"
 
+#include "base/Text.h"
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -122,7 +123,7 @@ void VersionCheck::WebRequestCompleted() {
         if (text.empty()) {
             text = std::to_string(status.toInt());
         }
-        dialogs_.ShowMessage("Error: " + text, MessageKind::Error);
+        dialogs_.ShowMessage(Text::Phrase("Error: %1", {text}), MessageKind::Error);
         log_.PrintToConsole("wew");
         outcome = Outcome::Failed;
         failure = "status " + std::to_string(status.toInt()) + " " + text;
@@ -141,13 +142,13 @@ void VersionCheck::WebRequestCompleted() {
     // Trailing zeros say nothing: 1.4.0 is 1.4.
     if (newest->normalized() >
         QVersionNumber::fromString(QString::fromStdString(editorVersion)).normalized()) {
-        view_.SetNewVersionText(kMenuText + " " + webVersion);
+        view_.SetNewVersionText(Text::Phrase(kMenuText.c_str()) + " " + webVersion);
         outcome = Outcome::Newer;
         if (settings_.showUpdateMessage) {
             view_.ShowNewVersionNotice();
         }
     } else {
-        view_.SetNewVersionText("No update available");
+        view_.SetNewVersionText(Text::Phrase("No update available"));
         outcome = Outcome::NotNewer;
     }
     Finish();

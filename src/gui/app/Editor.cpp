@@ -200,8 +200,9 @@ void Editor::MakeToolWindows(const EditorEnvironment& environment) {
          },
          .chooseFile =
              [&dialogs, &core] {
-                 return dialogs.OpenFileName({"Compare", "Presets and backups (*.txt *.json)", "",
-                                              core.presets().PresetFolder()});
+                 return dialogs.OpenFileName({Text::Phrase("Compare"),
+                                              Text::Phrase("Presets and backups (*.txt *.json)"),
+                                              "", core.presets().PresetFolder()});
              },
          .readFile = ReadStateFile,
          .load = [&core](const PresetValues& values) { core.presets().LoadPresetValues(values); }});
@@ -361,23 +362,24 @@ void Editor::ExportGigSheet() {
     std::vector<std::string> items;
     std::vector<std::pair<bool, std::string>> sources;
     for (const std::string& name : core.library().Setlists().Names()) {
-        items.push_back("Setlist: " + name);
+        items.push_back(Text::Phrase("Setlist: %1", {name}));
         sources.emplace_back(true, name);
     }
     if (!library.Find({.bank = ""}).empty()) {
-        items.emplace_back("The Preset folder itself");
+        items.emplace_back(Text::Phrase("The Preset folder itself"));
         sources.emplace_back(false, "");
     }
     for (const std::string& bank : library.Banks()) {
-        items.push_back("Bank: " + bank);
+        items.push_back(Text::Phrase("Bank: %1", {bank}));
         sources.emplace_back(false, bank);
     }
     if (items.empty()) {
-        dialogs_->ShowMessage("No setlists and no presets yet: a gig sheet needs one of them.",
-                              MessageKind::Warning);
+        dialogs_->ShowMessage(
+            Text::Phrase("No setlists and no presets yet: a gig sheet needs one of them."),
+            MessageKind::Warning);
         return;
     }
-    const int chosen = dialogs_->ChooseItem("Print the gig sheet of:", items);
+    const int chosen = dialogs_->ChooseItem(Text::Phrase("Print the gig sheet of:"), items);
     if (chosen < 0) {
         return;
     }
@@ -397,7 +399,7 @@ void Editor::ExportGigSheet() {
     }
     const std::string title = name.empty() ? "Presets" : name;
     const std::filesystem::path file = dialogs_->SaveFileName(
-        {"Export Gig Sheet", "PDF files (*.pdf)", "pdf",
+        {Text::Phrase("Export Gig Sheet"), Text::Phrase("PDF files (*.pdf)"), "pdf",
          library.Folder().parent_path() / std::filesystem::path(title + ".pdf")});
     if (file.empty()) {
         return;
@@ -566,14 +568,17 @@ void Editor::ConnectAtStart() {
         items.push_back(device.description + " (" + device.serialNumber + ")");
     }
     const int chosen = dialogs_->ChooseItem(
-        std::to_string(count) + " pedals are connected. Which one shall the editor open?", items);
+        Text::Phrase("%1 pedals are connected. Which one shall the editor open?",
+                     {std::to_string(count)}),
+        items);
     if (chosen >= 0 &&
         session->link().ChooseDevice(found.value[static_cast<std::size_t>(chosen)].serialNumber)) {
         ConnectAndRead();
         return;
     }
-    formStudio->Say(std::to_string(count) +
-                    " pedals found: Connection \u2192 Connect opens the last one found");
+    formStudio->Say(
+        Text::Phrase("%1 pedals found: Connection \u2192 Connect opens the last one found",
+                     {std::to_string(count)}));
 }
 
 } // namespace corvid

@@ -1,5 +1,7 @@
 #include "app/QtDialogs.h"
 
+#include "base/Text.h"
+
 #include "widgets/HomePath.h"
 #include "widgets/ResponseChart.h"
 
@@ -34,13 +36,13 @@ constexpr qsizetype kFolderChars = 16;
 QString KindName(BoxKind kind) {
     switch (kind) {
     case BoxKind::Information:
-        return "Information";
+        return Text::tr("Information");
     case BoxKind::Warning:
-        return "Warning";
+        return Text::tr("Warning");
     case BoxKind::Error:
-        return "Error";
+        return Text::tr("Error");
     case BoxKind::Question:
-        return "Question";
+        return Text::tr("Question");
     }
     return {};
 }

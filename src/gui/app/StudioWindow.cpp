@@ -501,7 +501,7 @@ void StudioWindow::SetVerifyProgress(int position, int maximum) {
 }
 
 void StudioWindow::ShowPath(const std::string& path) {
-    Say("Upgrade path: " + path);
+    Say(Text::Phrase("Upgrade path: %1", {path}));
 }
 
 void StudioWindow::SetUpgradeRunning(bool running) {

@@ -1,6 +1,8 @@
 #include "app/TformConnectionDoctor.h"
 
+#include "base/Text.h"
 #include "widgets/Accessibility.h"
+#include "widgets/QtText.h"
 #include "widgets/TypeScale.h"
 
 #include <QApplication>
@@ -18,9 +20,26 @@
 
 namespace corvid {
 
+namespace {
+
+// The status a check ended with, in the language shown ("pass" in English, as the findings).
+QString StatusShown(DoctorCheck::Status status) {
+    switch (status) {
+    case DoctorCheck::Status::Pass:
+        return Text::tr("pass");
+    case DoctorCheck::Status::Warn:
+        return Text::tr("warn");
+    case DoctorCheck::Status::Fail:
+        break;
+    }
+    return Text::tr("fail");
+}
+
+} // namespace
+
 TformConnectionDoctor::TformConnectionDoctor() : QWidget(nullptr, Qt::Window) {
     setObjectName("formConnectionDoctor");
-    setWindowTitle("Connection Doctor");
+    setWindowTitle(Text::N("Connection Doctor"));
     resize(600, 360);
 
     lblSummary = new QLabel(this);
@@ -29,19 +48,18 @@ TformConnectionDoctor::TformConnectionDoctor() : QWidget(nullptr, Qt::Window) {
 
     lstChecks = new QTreeWidget(this);
     lstChecks->setObjectName("lstChecks");
-    lstChecks->setAccessibleName("Checks of the connection");
-    lstChecks->setHeaderLabels({"Status", "Check", "Cause and fix"});
+    lstChecks->setAccessibleName(Text::N("Checks of the connection"));
     lstChecks->setRootIsDecorated(false);
     lstChecks->setWordWrap(true);
     lstChecks->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lstChecks->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     lstChecks->header()->setStretchLastSection(true);
 
-    btnRunAgain = new QPushButton("&Run Again", this);
+    btnRunAgain = new QPushButton(Text::N("&Run Again"), this);
     btnRunAgain->setObjectName("btnRunAgain");
-    btnCopy = new QPushButton("&Copy", this);
+    btnCopy = new QPushButton(Text::N("&Copy"), this);
     btnCopy->setObjectName("btnCopy");
-    btnCopy->setToolTip("Copies the findings, for a message to support");
+    btnCopy->setToolTip(Text::N("Copies the findings, for a message to support"));
 
     type::OneWidth({btnCopy, btnRunAgain});
     auto* buttons = new QHBoxLayout;
@@ -59,6 +77,14 @@ TformConnectionDoctor::TformConnectionDoctor() : QWidget(nullptr, Qt::Window) {
     CloseOnEscape(*this);
 }
 
+void TformConnectionDoctor::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The captions follow by themselves; the findings' own words are said again.
+    if (event->type() == QEvent::LanguageChange && !checks_.empty()) {
+        Show();
+    }
+}
+
 void TformConnectionDoctor::FormCreate(std::function<std::vector<DoctorCheck>()> run) {
     run_ = std::move(run);
 }
@@ -71,7 +97,12 @@ void TformConnectionDoctor::Run() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     checks_ = run_();
     QApplication::restoreOverrideCursor();
+    Show();
+}
+
+void TformConnectionDoctor::Show() {
     lstChecks->clear();
+    lstChecks->setHeaderLabels({Text::tr("Status"), Text::tr("Check"), Text::tr("Cause and fix")});
     const auto count = [this](DoctorCheck::Status status) {
         return std::count_if(checks_.begin(), checks_.end(),
                              [status](const DoctorCheck& c) { return c.status == status; });
@@ -83,21 +114,20 @@ void TformConnectionDoctor::Run() {
                                                         : QStyle::SP_MessageBoxCritical;
         const QString text =
             QString::fromStdString(check.cause) +
-            (check.fix.empty() ? QString() : "\nFix: " + QString::fromStdString(check.fix));
-        auto* item =
-            new QTreeWidgetItem(lstChecks, {QString::fromStdString(StatusWord(check.status)),
-                                            QString::fromStdString(check.name), text});
+            (check.fix.empty() ? QString() : "\n" + Text::tr("Fix: %1").arg(Q(check.fix)));
+        auto* item = new QTreeWidgetItem(
+            lstChecks, {StatusShown(check.status), QString::fromStdString(check.name), text});
         item->setIcon(0, style()->standardIcon(icon));
         item->setToolTip(2, text);
     }
     const long failed = count(DoctorCheck::Status::Fail);
     const long warned = count(DoctorCheck::Status::Warn);
-    lblSummary->setText(failed > 0 ? QString("%1 of %2 checks failed: the fix is beside each.")
-                                         .arg(failed)
+    lblSummary->setText(failed > 0 ? Text::tr("%n of %1 checks failed: the fix is beside each.",
+                                              nullptr, static_cast<int>(failed))
                                          .arg(checks_.size())
-                        : warned > 0
-                            ? QString("Every check passed or warned (%1 warnings).").arg(warned)
-                            : QString("Every check passed."));
+                        : warned > 0 ? Text::tr("Every check passed or warned (%n warnings).",
+                                                nullptr, static_cast<int>(warned))
+                                     : Text::tr("Every check passed."));
 }
 
 QString TformConnectionDoctor::FindingsText() const {

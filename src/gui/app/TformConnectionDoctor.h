@@ -30,7 +30,13 @@ public:
     QPushButton* btnRunAgain;
     QPushButton* btnCopy;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The findings of the last run, in the language shown.
+    void Show();
+
     std::function<std::vector<DoctorCheck>()> run_;
     std::vector<DoctorCheck> checks_;
 };

@@ -2,6 +2,7 @@
 
 #include "algorithms/AlgorithmLibrary.h"
 #include "app/TformPrint.h"
+#include "base/Text.h"
 #include "parameters/EditHistory.h"
 #include "parameters/TformFXsettings.h"
 #include "preferences/DataFolder.h"
@@ -117,8 +118,7 @@ void TformMain::FormCreate(Session& session, Dialogs& dialogs, TformPrint& conso
     FillRecentPresets();
     menuShowUpdateMsg->setChecked(session.settings().showUpdateMessage);
     session.updates().StartVersionCheck();
-    menuAppVersion->setText(menuAppVersion->text() + " " +
-                            QString::fromStdString(session.updates().EditorVersion()));
+    ShowInfoLines();
     BuildLookMenu();
     session.preferences().ApplySavedLook();
     BuildMidiChannelMenu();
@@ -256,7 +256,8 @@ void TformMain::btnUploadClick() {
 
 void TformMain::btnRequestClick() {
     if (session_->parameters().ReadPedalState() || !session_->link().Status().waitsInBootloader ||
-        !dialogs_->Confirm({QuestionKind::Confirm, "Open the firmware upgrade now?"})) {
+        !dialogs_->Confirm(
+            {QuestionKind::Confirm, Text::Phrase("Open the firmware upgrade now?")})) {
         return;
     }
     // The upgrade talks to the bootloader in a connection of its own.
@@ -308,7 +309,7 @@ void TformMain::FillRecentPresets() {
                 [this, path] { session_->presets().LoadPresetFrom(path); });
     }
     if (session_->settings().recentPresets.empty()) {
-        menuRecentPresets->addAction("No recent presets")->setEnabled(false);
+        menuRecentPresets->addAction(Text::tr("No recent presets"))->setEnabled(false);
     }
 }
 
@@ -321,7 +322,8 @@ void TformMain::menuFirmwareUpgradeModeClick() {
     upgradeMode_ = menuFirmwareUpgradeMode->isChecked();
     // An upgrade resets the pedal: offer to keep its settings while it can still be read.
     if (upgradeMode_ && session_->link().Status().deviceOpen &&
-        dialogs_->Confirm({QuestionKind::Confirm, "Back up the pedal's settings first?"})) {
+        dialogs_->Confirm(
+            {QuestionKind::Confirm, Text::Phrase("Back up the pedal's settings first?")})) {
         menuBackUpPedalClick();
     }
 }
@@ -332,7 +334,7 @@ bool TformMain::menuBackUpPedalClick() {
     if (!written) {
         return false;
     }
-    dialogs_->ShowMessage("File saved successfully: " + written.value.string(),
+    dialogs_->ShowMessage(Text::Phrase("File saved successfully: %1", {written.value.string()}),
                           MessageKind::Information);
     return true;
 }
@@ -340,7 +342,7 @@ bool TformMain::menuBackUpPedalClick() {
 void TformMain::menuRestorePedalClick() {
     if (const Result<std::filesystem::path> restored =
             session_->backups().RestoreFromChosenFile()) {
-        dialogs_->ShowMessage("Pedal restored from: " + restored.value.string(),
+        dialogs_->ShowMessage(Text::Phrase("Pedal restored from: %1", {restored.value.string()}),
                               MessageKind::Information);
     }
 }
@@ -349,7 +351,7 @@ void TformMain::menuSaveReportClick() {
     Dialogs& dialogs = *dialogs_;
     const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const std::filesystem::path file = dialogs.SaveFileName(
-        {"Save Diagnostic Report", "Text files (*.txt)", "txt",
+        {Text::Phrase("Save Diagnostic Report"), Text::Phrase("Text files (*.txt)"), "txt",
          session_->preferences().DataFolderPath() / ("corvid-report-" + date + ".txt")});
     if (file.empty()) {
         return;
@@ -357,10 +359,11 @@ void TformMain::menuSaveReportClick() {
     std::string error;
     if (!WriteFileAtomically(
             file, session_->tools().Report(console_->Memo1->PlainText().toStdString()), error)) {
-        dialogs.ShowMessage("Error saving file: " + error, MessageKind::Error);
+        dialogs.ShowMessage(Text::Phrase("Error saving file: %1", {error}), MessageKind::Error);
         return;
     }
-    dialogs.ShowMessage("File saved successfully: " + file.string(), MessageKind::Information);
+    dialogs.ShowMessage(Text::Phrase("File saved successfully: %1", {file.string()}),
+                        MessageKind::Information);
 }
 
 void TformMain::chkFirmwareUpgradeModeChange() {
@@ -420,7 +423,24 @@ void TformMain::SetDeviceLabel(const std::string& text) {
 }
 
 void TformMain::ShowSerialNumbers(const std::string& serials) {
-    menuSerialNumber->setText("Device Serial: " + QString::fromStdString(serials));
+    serials_ = serials;
+    ShowInfoLines();
+}
+
+void TformMain::ShowInfoLines() {
+    if (session_ == nullptr) {
+        return;
+    }
+    menuAppVersion->setText(Text::tr("Editor Version: ") + " " +
+                            QString::fromStdString(session_->updates().EditorVersion()));
+    menuSerialNumber->setText(Text::tr("Device Serial: ") + QString::fromStdString(serials_));
+}
+
+void TformMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ShowInfoLines();
+    }
 }
 
 void TformMain::SetFirmwareVersionLabel(const std::string& text) {

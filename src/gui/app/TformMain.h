@@ -166,9 +166,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
+    // The Info menu's lines that say the editor's version and the pedals' serial numbers.
+    void ShowInfoLines();
     void BuildControls();
     void ConnectCommands();
 
@@ -176,6 +179,7 @@ private:
     Dialogs* dialogs_ = nullptr;
     // Upgrade Mode's tick: the next Connect talks to the bootloader.
     bool upgradeMode_ = false;
+    std::string serials_;
     TformPrint* console_ = nullptr;
     TformFXsettings* parameters_ = nullptr;
     TformNewVersionMsg* notice_ = nullptr;

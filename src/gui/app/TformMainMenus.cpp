@@ -100,11 +100,11 @@ void TformMain::BuildMenus() {
     menuQuickStart = AddItem(menuInfo, "menuQuickStart", Text::N("&Quick Start"));
     menuQuickStart->setVisible(false);
     menuSupport = AddItem(menuInfo, "menuSupport", Text::N("&Support"));
-    menuAppVersion = AddItem(menuInfo, "menuAppVersion", "Editor Version: ");
+    menuAppVersion = AddItem(menuInfo, "menuAppVersion", Text::N("Editor Version: "));
     menuAppVersion->setEnabled(false);
-    menuNewAppVersion = AddItem(menuInfo, "menuNewAppVersion", "New version available:");
+    menuNewAppVersion = AddItem(menuInfo, "menuNewAppVersion", Text::N("New version available:"));
     menuNewAppVersion->setEnabled(false);
-    menuSerialNumber = AddItem(menuInfo, "menuSerialNumber", "Device Serial: ");
+    menuSerialNumber = AddItem(menuInfo, "menuSerialNumber", Text::N("Device Serial: "));
     menuSerialNumber->setEnabled(false);
     menuShowUpdateMsg = AddItem(menuInfo, "menuShowUpdateMsg", Text::N("Show &Update Message"));
     menuShowUpdateMsg->setCheckable(true);

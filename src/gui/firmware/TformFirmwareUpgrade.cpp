@@ -1,5 +1,6 @@
 #include "firmware/TformFirmwareUpgrade.h"
 
+#include "base/Text.h"
 #include "widgets/Accessibility.h"
 
 #include <QComboBox>
@@ -12,22 +13,22 @@ namespace corvid {
 TformFirmwareUpgrade::TformFirmwareUpgrade()
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("formFirmwareUpgrade");
-    setWindowTitle("Firmware Upgrade");
+    setWindowTitle(Text::N("Firmware Upgrade"));
     // The designed 141 pixels, and a line under the bar for the path the run takes.
     setFixedSize(196, 163);
 
     cmbFirmwareChoose = new QComboBox(this);
     cmbFirmwareChoose->setObjectName("cmbFirmwareChoose");
     cmbFirmwareChoose->setGeometry(8, 8, 179, 32);
-    cmbFirmwareChoose->setAccessibleName("Firmware image");
+    cmbFirmwareChoose->setAccessibleName(Text::N("Firmware image"));
     for (const std::string& image : FirmwareUpgrade::firmwareImages) {
         cmbFirmwareChoose->addItem(QString::fromStdString(image));
     }
     // Nothing is chosen when the window opens.
     cmbFirmwareChoose->setCurrentIndex(-1);
-    cmbFirmwareChoose->setPlaceholderText("Choose the firmware");
+    cmbFirmwareChoose->setPlaceholderText(Text::N("Choose the firmware"));
 
-    btnUpgradeFirmware = new QPushButton("Upgrade Firmware", this);
+    btnUpgradeFirmware = new QPushButton(Text::N("Upgrade Firmware"), this);
     btnUpgradeFirmware->setObjectName("btnUpgradeFirmware");
     btnUpgradeFirmware->setGeometry(8, 48, 179, 33);
 
@@ -37,15 +38,14 @@ TformFirmwareUpgrade::TformFirmwareUpgrade()
     ProgressBar1->setRange(0, 0);
     ProgressBar1->setMaximum(1);
     ProgressBar1->setValue(0);
-    ProgressBar1->setFormat("block %v of %m");
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setAccessibleName("Blocks written");
+    ProgressBar1->setAccessibleName(Text::N("Blocks written"));
 
     lblPath = new QLabel(this);
     lblPath->setObjectName("lblPath");
     lblPath->setGeometry(8, 136, 179, 20);
-    lblPath->setAccessibleName("Bootloader path");
-    lblPath->setToolTip("How the upgrade talks to the bootloader");
+    lblPath->setAccessibleName(Text::N("Bootloader path"));
+    lblPath->setToolTip(Text::N("How the upgrade talks to the bootloader"));
     CloseOnEscape(*this);
 }
 
@@ -66,16 +66,16 @@ void TformFirmwareUpgrade::btnUpgradeFirmwareClick() {
 }
 
 void TformFirmwareUpgrade::SetUpgradeProgress(int position, int maximum) {
-    ProgressBar1->setFormat("block %v of %m");
-    ProgressBar1->setAccessibleName("Blocks written");
+    ProgressBar1->setFormat(Text::tr("block %v of %m"));
+    ProgressBar1->setAccessibleName(Text::tr("Blocks written"));
     ProgressBar1->setMaximum(maximum);
     ProgressBar1->setValue(position);
     ProgressBar1->setTextVisible(true);
 }
 
 void TformFirmwareUpgrade::SetVerifyProgress(int position, int maximum) {
-    ProgressBar1->setFormat("checked %v of %m");
-    ProgressBar1->setAccessibleName("Blocks checked");
+    ProgressBar1->setFormat(Text::tr("checked %v of %m"));
+    ProgressBar1->setAccessibleName(Text::tr("Blocks checked"));
     ProgressBar1->setMaximum(maximum);
     ProgressBar1->setValue(position);
     ProgressBar1->setTextVisible(true);

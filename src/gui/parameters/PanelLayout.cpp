@@ -92,10 +92,12 @@ QGroupBox* ParameterPanel::BuildControls() {
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(2 * kGrid);
         line->addWidget(new QLabel(title));
-        bypass = new QRadioButton(Text::N("Bypass"));
-        preset = new QRadioButton(Text::N("Change Preset"));
-        bypass->setAccessibleName(Text::tr(title) + " " + Text::tr("Bypass"));
-        preset->setAccessibleName(Text::tr(title) + " " + Text::tr("Change Preset"));
+        const char* bypassing = QT_TRANSLATE_NOOP("corvid::Text", "Bypass");
+        const char* changing = QT_TRANSLATE_NOOP("corvid::Text", "Change Preset");
+        bypass = new QRadioButton(bypassing);
+        preset = new QRadioButton(changing);
+        bypass->setAccessibleName(Text::tr(title) + " " + Text::tr(bypassing));
+        preset->setAccessibleName(Text::tr(title) + " " + Text::tr(changing));
         line->addWidget(bypass);
         line->addWidget(preset);
         line->addStretch();

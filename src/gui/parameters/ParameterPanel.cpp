@@ -35,7 +35,8 @@ bool Fixed(std::size_t slot) {
 }
 
 std::string TypingHint(std::size_t slot) {
-    return "Type " + RangeText(slot) + " or a percentage, then Enter; Escape restores";
+    return corvid::Text::Phrase("Type %1 or a percentage, then Enter; Escape restores",
+                                {RangeText(slot)});
 }
 
 } // namespace
@@ -75,6 +76,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
     for (const char* name : FXsettings::tuningNames) {
         tuningList->addItem(name);
     }
+    CaptionTranslator::TranslateItems(*tuningList);
     noteCutButton = new CommandButton("Note Cu&t\u2026");
     noteCutButton->setObjectName("noteCutButton");
     noteCutButton->setAccessibleDescription(Text::N("Chooses the notes the pedal cuts"));
@@ -254,8 +256,8 @@ void ParameterPanel::ShowReadout(std::size_t slot) {
     }
     // The raw value, as the pedal holds it, goes under the mouse; the read-out speaks units.
     const std::uint32_t value = state_->parameters.Value(slot);
-    const std::string raw = "Raw value: 0x" + HexField(value, 8);
-    const std::string why = Fixed(slot) ? kFixedControlNote : TypingHint(slot);
+    const std::string raw = Text::Phrase("Raw value: 0x%1", {HexField(value, 8)});
+    const std::string why = Fixed(slot) ? Text::Phrase(kFixedControlNote) : TypingHint(slot);
     controls_[slot]->setToolTip(Q(Fixed(slot) ? why + "\n" + raw : raw));
     QLineEdit* readout = readouts.at(slot);
     if (readout == nullptr) {

@@ -1,5 +1,6 @@
 #include "presets/GigView.h"
 
+#include "base/Text.h"
 #include "link/PedalState.h"
 #include "presets/PresetLibrary.h"
 #include "presets/Presets.h"
@@ -58,9 +59,9 @@ constexpr const char* kStageSheet =
 GigView::GigView(const PresetLibrary& library, Actions actions, QWidget* parent)
     : QWidget(parent, Qt::Window), library_(library), actions_(std::move(actions)) {
     setObjectName("formGigView");
-    setAccessibleName("Gig View");
-    setAccessibleDescription(
-        "Space, Right, Down or Page Down loads the next preset; Left, Up or Page Up the previous");
+    setAccessibleName(Text::N("Gig View"));
+    setAccessibleDescription(Text::N(
+        "Space, Right, Down or Page Down loads the next preset; Left, Up or Page Up the previous"));
     setFocusPolicy(Qt::StrongFocus);
     // Dark on stage whatever the look: light type on black reads from a step away and does not
     // light up the player.
@@ -73,8 +74,8 @@ GigView::GigView(const PresetLibrary& library, Actions actions, QWidget* parent)
     controls = Line("gigControls", 1.5, false);
     previous = Target("gigPrevious");
     next = Target("gigNext");
-    auto* keys = new QLabel("Space, \u2192 or Page Down: next preset    \u2190 or Page Up: previous"
-                            "    Escape: close");
+    auto* keys = new QLabel(Text::N("Space, \u2192 or Page Down: next preset    \u2190 or Page Up: "
+                                    "previous    Escape: close"));
     keys->setObjectName("gigKeys");
     auto* top = new QHBoxLayout;
     top->addWidget(setlistName, 1);
@@ -102,7 +103,6 @@ GigView::GigView(const PresetLibrary& library, Actions actions, QWidget* parent)
 
 void GigView::Start(const Setlist& setlist) {
     run_ = GigRun(setlist);
-    setWindowTitle(Q("Gig View \u2013 " + setlist.name));
     Show();
     if (const std::optional<std::string> first = run_.Current(); first && actions_.load) {
         actions_.load(*first);
@@ -112,17 +112,18 @@ void GigView::Start(const Setlist& setlist) {
 std::string GigView::NameOf(const std::string& path) const {
     const Result<const LibraryEntry*> entry = library_.Resolve(path);
     if (!entry) {
-        return path + " (missing)";
+        return Text::Phrase("%1 (missing)", {path});
     }
     return (entry.value->bank.empty() ? "" : entry.value->bank + " / ") + entry.value->name;
 }
 
 void GigView::Show() {
+    setWindowTitle(Q(Text::Phrase("Gig View \u2013 %1", {run_.List().name})));
     setlistName->setText(Q(run_.List().name));
     const std::optional<std::string> now = run_.Current();
     if (!now) {
         position->clear();
-        current->setText("This setlist is empty.");
+        current->setText(Text::tr("This setlist is empty."));
         controls->clear();
         for (QPushButton* target : {previous, next}) {
             target->setText(QString());
@@ -147,13 +148,13 @@ void GigView::Show() {
     }
     controls->setText(lines.join("\n"));
     const std::optional<std::string> then = run_.Next();
-    next->setText(then ? Q("Next: " + NameOf(*then) + "  \u25B6")
-                       : QString("Last preset of the set"));
+    next->setText(then ? Q(Text::Phrase("Next: %1  \u25B6", {NameOf(*then)}))
+                       : Text::tr("Last preset of the set"));
     next->setEnabled(then.has_value());
     const bool first = run_.Index() == 0;
-    previous->setText(
-        first ? QString("First preset of the set")
-              : Q("\u25C0  Previous: " + NameOf(run_.List().presets[run_.Index() - 1])));
+    previous->setText(first ? Text::tr("First preset of the set")
+                            : Q(Text::Phrase("\u25C0  Previous: %1",
+                                             {NameOf(run_.List().presets[run_.Index() - 1])})));
     previous->setEnabled(!first);
 }
 
@@ -224,6 +225,14 @@ void GigView::resizeEvent(QResizeEvent* event) {
         target->setMinimumHeight(height / 6);
     }
     QWidget::resizeEvent(event);
+}
+
+void GigView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The captions follow by themselves; the set's words are said again.
+    if (event->type() == QEvent::LanguageChange) {
+        Show();
+    }
 }
 
 } // namespace corvid

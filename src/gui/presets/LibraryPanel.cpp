@@ -198,6 +198,15 @@ void LibraryPanel::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] { FitPreview(); });
 }
 
+void LibraryPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The captions follow by themselves; the lists' own words are said again.
+    if (event->type() == QEvent::LanguageChange && isVisible()) {
+        Fill();
+        FillSetlist();
+    }
+}
+
 void LibraryPanel::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     Watch();

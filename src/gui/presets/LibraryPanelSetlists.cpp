@@ -1,6 +1,7 @@
 #include "presets/LibraryPanel.h"
 
 #include "base/Services.h"
+#include "base/Text.h"
 #include "presets/GigView.h"
 #include "presets/Setlists.h"
 #include "widgets/QtText.h"
@@ -20,23 +21,24 @@ namespace corvid {
 QWidget* LibraryPanel::MakeSetlistBox() {
     setlistChoice = new QComboBox;
     setlistChoice->setObjectName("setlistChoice");
-    setlistChoice->setAccessibleName("Setlist");
-    setlistChoice->setPlaceholderText("No setlists yet");
+    setlistChoice->setAccessibleName(Text::N("Setlist"));
+    setlistChoice->setPlaceholderText(Text::N("No setlists yet"));
     newSetlist = new QToolButton;
-    newSetlist->setText("New\u2026");
+    newSetlist->setText(Text::N("New\u2026"));
     newSetlist->setObjectName("setlistNew");
-    newSetlist->setAccessibleName("New Setlist");
-    newSetlist->setToolTip("Make an empty setlist");
+    newSetlist->setAccessibleName(Text::N("New Setlist"));
+    newSetlist->setToolTip(Text::N("Make an empty setlist"));
     gigButton = new QToolButton;
-    gigButton->setText("Gig View");
+    gigButton->setText(Text::N("Gig View"));
     gigButton->setObjectName("setlistGig");
-    gigButton->setToolTip("The setlist on stage: Space or Page Down loads the next preset");
+    gigButton->setToolTip(
+        Text::N("The setlist on stage: Space or Page Down loads the next preset"));
     gigButton->setAccessibleDescription(gigButton->toolTip());
     setlist = new QListWidget;
     setlist->setObjectName("setlistList");
-    setlist->setAccessibleName("The setlist's presets in order");
-    setlist->setAccessibleDescription("Drag presets here from the list above, or drag to reorder; "
-                                      "Delete takes one out");
+    setlist->setAccessibleName(Text::N("The setlist's presets in order"));
+    setlist->setAccessibleDescription(
+        Text::N("Drag presets here from the list above, or drag to reorder; Delete takes one out"));
     setlist->setDragDropMode(QAbstractItemView::InternalMove);
     setlist->setContextMenuPolicy(Qt::CustomContextMenu);
     setlist->installEventFilter(this);
@@ -44,7 +46,7 @@ QWidget* LibraryPanel::MakeSetlistBox() {
 
     auto* setlistRow = new QHBoxLayout;
     setlistRow->setSpacing(kGrid);
-    auto* setlistCaption = new QLabel("Setlist");
+    auto* setlistCaption = new QLabel(Text::N("Setlist"));
     setlistCaption->setBuddy(setlistChoice);
     setlistRow->addWidget(setlistCaption);
     setlistRow->addWidget(setlistChoice, 1);
@@ -99,7 +101,7 @@ void LibraryPanel::FillSetlist() {
         const Result<const LibraryEntry*> entry = library_.Presets().Resolve(path);
         const std::string shown =
             entry ? (entry.value->bank.empty() ? "" : entry.value->bank + " / ") + entry.value->name
-                  : path + " (missing)";
+                  : Text::Phrase("%1 (missing)", {path});
         auto* item = new QListWidgetItem(Q(std::to_string(++number) + ". " + shown), setlist);
         item->setData(Qt::UserRole, Q(path));
     }
@@ -126,7 +128,8 @@ void LibraryPanel::AddToSetlist(const std::string& name, const std::string& path
 }
 
 std::string LibraryPanel::NewSetlist() {
-    const std::optional<std::string> name = dialogs_.AskText("Name of the new setlist:", {});
+    const std::optional<std::string> name =
+        dialogs_.AskText(Text::Phrase("Name of the new setlist:"), {});
     if (!name || name->empty()) {
         return {};
     }
@@ -170,7 +173,7 @@ void LibraryPanel::ShowSetlistMenu(const QPoint& at) {
     }
     QMenu menu(this);
     const int row = setlist->row(item);
-    menu.addAction("&Take Out of the Setlist", this, [this, row] {
+    menu.addAction(Text::tr("&Take Out of the Setlist"), this, [this, row] {
         if (const Result<> removed =
                 library_.RemoveFromSetlist(ChosenSetlist(), static_cast<std::size_t>(row));
             !removed) {

@@ -95,7 +95,7 @@ void PresetBar::Refresh() {
         return;
     }
     const std::optional<PresetStatus> preset = session_->presets().Loaded();
-    presetName->setText(preset ? Q(Named(*preset)) : QString("None loaded"));
+    presetName->setText(preset ? Q(Named(*preset)) : Text::tr("None loaded"));
     presetName->setToolTip(preset ? Q(PathText(preset->file)) : QString());
     editedMark->setVisible(preset && preset->edited);
     saveAction->setEnabled(preset && preset->edited);

@@ -1,5 +1,6 @@
 #include "presets/TformCompare.h"
 
+#include "base/Text.h"
 #include "widgets/Accessibility.h"
 #include "widgets/TypeScale.h"
 
@@ -14,23 +15,22 @@ namespace corvid {
 
 TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     setObjectName("formCompare");
-    setWindowTitle("Compare");
+    setWindowTitle(Text::N("Compare"));
     resize(560, 400);
 
     tblCompare = new QTreeWidget(this);
     tblCompare->setObjectName("tblCompare");
-    tblCompare->setAccessibleName("Values side by side");
-    tblCompare->setHeaderLabels({"Parameter", "Editor", "Pedal", "File"});
+    tblCompare->setAccessibleName(Text::N("Values side by side"));
     tblCompare->setRootIsDecorated(false);
     tblCompare->header()->setSectionResizeMode(QHeaderView::Stretch);
 
-    lblFile = new QLabel("No file chosen", this);
+    lblFile = new QLabel(Text::N("No file chosen"), this);
     lblFile->setObjectName("lblFile");
-    btnChooseFile = new QPushButton("Choose File\u2026", this);
+    btnChooseFile = new QPushButton(Text::N("Choose File\u2026"), this);
     btnChooseFile->setObjectName("btnChooseFile");
-    btnLoadPedal = new QPushButton("Load Pedal into Editor", this);
+    btnLoadPedal = new QPushButton(Text::N("Load Pedal into Editor"), this);
     btnLoadPedal->setObjectName("btnLoadPedal");
-    btnLoadFile = new QPushButton("Load File into Editor", this);
+    btnLoadFile = new QPushButton(Text::N("Load File into Editor"), this);
     btnLoadFile->setObjectName("btnLoadFile");
     lblNothing = new QLabel(kNothingToCompare, this);
     lblNothing->setObjectName("lblNothing");
@@ -48,13 +48,15 @@ TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     for (QPushButton* load : {btnLoadPedal, btnLoadFile}) {
         load->setSizePolicy(load->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     }
+    // The note on a line of its own: a longer language needs the row for the loads.
     auto* loads = new QHBoxLayout;
-    loads->addWidget(lblNothing, 1);
+    loads->addStretch(1);
     loads->addWidget(btnLoadPedal);
     loads->addWidget(btnLoadFile);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(file);
     layout->addWidget(tblCompare, 1);
+    layout->addWidget(lblNothing);
     layout->addLayout(loads);
 
     connect(btnChooseFile, &QPushButton::clicked, this, [this] {
@@ -81,6 +83,14 @@ TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     CloseOnEscape(*this);
 }
 
+void TformCompare::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The captions follow by themselves; the table's own words are said again.
+    if (event->type() == QEvent::LanguageChange) {
+        Show();
+    }
+}
+
 void TformCompare::FormCreate(Sources sources) {
     sources_ = std::move(sources);
 }
@@ -93,6 +103,8 @@ void TformCompare::Open() {
 
 void TformCompare::Show() {
     tblCompare->clear();
+    tblCompare->setHeaderLabels(
+        {Text::tr("Parameter"), Text::tr("Editor"), Text::tr("Pedal"), Text::tr("File")});
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         auto* row = new QTreeWidgetItem(tblCompare);
         // A row differs when two of the columns that hold values disagree.
@@ -109,7 +121,7 @@ void TformCompare::Show() {
             }
             row->setText(column + 1, text);
         }
-        const QString name = QString::fromUtf8(parameterTable[slot].name);
+        const QString name = Text::tr(parameterTable[slot].name);
         row->setText(0, differs ? "\u2260 " + name : name);
         for (int column = 0; column <= kColumns && differs; ++column) {
             QFont bold = tblCompare->font();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "presets/Presets.h"
 
 #include <QString>
@@ -24,8 +25,8 @@ class TformCompare : public QWidget {
 public:
     // Said while the editor's column is the only one.
     inline static const QString kNothingToCompare =
-        "Nothing to compare with yet: Request reads the pedal, Choose File\u2026 adds a preset or "
-        "backup.";
+        corvid::Text::N("Nothing to compare with yet: Request reads the pedal, Choose File\u2026 "
+                        "adds a preset or backup.");
 
     struct Sources {
         std::function<PresetValues()> editor;
@@ -50,6 +51,9 @@ public:
     QPushButton* btnLoadFile;
     QLabel* lblFile;
     QLabel* lblNothing;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     enum Column { kEditor, kPedal, kFile, kColumns };

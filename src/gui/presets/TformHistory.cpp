@@ -1,5 +1,6 @@
 #include "presets/TformHistory.h"
 
+#include "base/Text.h"
 #include "widgets/Accessibility.h"
 #include "widgets/EmptyState.h"
 #include "widgets/HomePath.h"
@@ -15,13 +16,12 @@ namespace corvid {
 
 TformHistory::TformHistory() : QWidget(nullptr, Qt::Window) {
     setObjectName("formHistory");
-    setWindowTitle("History");
+    setWindowTitle(Text::N("History"));
     resize(520, 360);
 
     lstHistory = new QTreeWidget(this);
     lstHistory->setObjectName("lstHistory");
-    lstHistory->setAccessibleName("Kept states of the pedal");
-    lstHistory->setHeaderLabels({"Time (UTC)", "Before", "Changed since the one before"});
+    lstHistory->setAccessibleName(Text::N("Kept states of the pedal"));
     lstHistory->setRootIsDecorated(false);
     lstHistory->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstHistory->header()->setStretchLastSection(true);
@@ -32,7 +32,7 @@ TformHistory::TformHistory() : QWidget(nullptr, Qt::Window) {
     lblWhy->setObjectName("lblWhy");
     lblWhy->setWordWrap(true);
 
-    btnRestore = new QPushButton("Restore", this);
+    btnRestore = new QPushButton(Text::N("Restore"), this);
     btnRestore->setObjectName("btnRestore");
     btnRestore->setEnabled(false);
 
@@ -54,6 +54,14 @@ TformHistory::TformHistory() : QWidget(nullptr, Qt::Window) {
     CloseOnEscape(*this);
 }
 
+void TformHistory::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The captions follow by themselves; the list's own words are said again.
+    if (event->type() == QEvent::LanguageChange) {
+        Refresh();
+    }
+}
+
 void TformHistory::FormCreate(const PedalHistory& history, const ParameterSet& addresses,
                               std::function<bool()> readThisConnection,
                               std::function<void(const std::filesystem::path&)> restore) {
@@ -65,6 +73,8 @@ void TformHistory::FormCreate(const PedalHistory& history, const ParameterSet& a
 
 void TformHistory::Refresh() {
     lstHistory->clear();
+    lstHistory->setHeaderLabels(
+        {Text::tr("Time (UTC)"), Text::tr("Before"), Text::tr("Changed since the one before")});
     if (history_ == nullptr) {
         return;
     }
@@ -81,19 +91,20 @@ void TformHistory::Refresh() {
         auto* item =
             new QTreeWidgetItem(lstHistory, {QString::fromStdString(entries[i].time),
                                              QString::fromStdString(entries[i].operation),
-                                             QString::fromStdString(i == 0 ? "(the first kept)"
-                                                                    : changes.empty() ? "nothing"
-                                                                                      : changed)});
+                                             i == 0            ? Text::tr("(the first kept)")
+                                             : changes.empty() ? Text::tr("nothing")
+                                                               : QString::fromStdString(changed)});
         item->setData(0, Qt::UserRole, QString::fromStdU16String(entries[i].file.u16string()));
         // The whole list, one change a line, where the column is too narrow.
         item->setToolTip(2, QString::fromStdString(lines));
     }
     btnRestore->setEnabled(false);
     // Why a change now would not be kept, or where the states are.
-    lblWhy->setText(readThisConnection_ && !readThisConnection_()
-                        ? QString::fromStdString(PedalHistory::kNothingRead + ".")
-                        : "Kept in " +
-                              FromHome(QString::fromStdU16String(history_->Folder().u16string())));
+    lblWhy->setText(
+        readThisConnection_ && !readThisConnection_()
+            ? Text::tr(PedalHistory::kNothingRead.c_str()) + "."
+            : Text::tr("Kept in %1")
+                  .arg(FromHome(QString::fromStdU16String(history_->Folder().u16string()))));
 }
 
 } // namespace corvid

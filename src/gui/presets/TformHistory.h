@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "presets/History.h"
 
 #include <QString>
@@ -19,8 +20,9 @@ namespace corvid {
 class TformHistory : public QWidget {
 public:
     // What the list says while it is empty.
-    inline static const QString kNothingKept = "Nothing kept yet: the pedal's state is kept here "
-                                               "before each change that overwrites it";
+    inline static const QString kNothingKept =
+        corvid::Text::N("Nothing kept yet: the pedal's state is kept here before each change that "
+                        "overwrites it");
 
     TformHistory();
     // `readThisConnection` says whether a change now would be kept; `restore` restores a file.
@@ -34,6 +36,9 @@ public:
     QTreeWidget* lstHistory;
     QLabel* lblWhy;
     QPushButton* btnRestore;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     const PedalHistory* history_ = nullptr;

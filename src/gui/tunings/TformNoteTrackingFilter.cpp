@@ -1,5 +1,6 @@
 #include "tunings/TformNoteTrackingFilter.h"
 
+#include "base/Text.h"
 #include "widgets/Accessibility.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ constexpr int kButtonHeight = 25;
 TformNoteTrackingFilter::TformNoteTrackingFilter()
     : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("formNoteTrackingFilter");
-    setWindowTitle("Note Cut");
+    setWindowTitle(Text::N("Note Cut"));
     setFixedSize(222, 115);
     CloseOnEscape(*this);
     for (std::size_t code = 0; code < noteCutNoteCount; ++code) {
@@ -53,17 +54,17 @@ TformNoteTrackingFilter::TformNoteTrackingFilter()
     chkDdiesis3 = noteBoxes[6];
     chkE3 = noteBoxes[7];
 
-    btnSave = new QPushButton("Save", this);
+    btnSave = new QPushButton(Text::N("Save"), this);
     btnSave->setObjectName("btnSave");
     btnSave->setGeometry(16, 85, kButtonWidth, kButtonHeight);
     // Return saves the choice from any of the boxes.
     btnSave->setDefault(true);
-    btnGet = new QPushButton("Get", this);
+    btnGet = new QPushButton(Text::N("Get"), this);
     btnGet->setObjectName("btnGet");
     btnGet->setGeometry(16 + 112, 85, kButtonWidth, kButtonHeight);
     // Reading the notes back is not offered by the pedal yet: a disabled button says so.
     btnGet->setEnabled(false);
-    btnGet->setToolTip("Reading the notes back from the pedal is not available");
+    btnGet->setToolTip(Text::N("Reading the notes back from the pedal is not available"));
 }
 
 void TformNoteTrackingFilter::FormCreate(std::function<void(bool ticked)> ticked,

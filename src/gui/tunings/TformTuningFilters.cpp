@@ -1,8 +1,10 @@
 #include "tunings/TformTuningFilters.h"
 
+#include "base/Text.h"
 #include "parameters/FXsettings.h"
 #include "tunings/TuningResponse.h"
 #include "widgets/Accessibility.h"
+#include "widgets/CaptionTranslator.h"
 #include "widgets/QtText.h"
 #include "widgets/ResponseChart.h"
 #include "widgets/TypeScale.h"
@@ -18,7 +20,7 @@ namespace corvid {
 
 TformTuningFilters::TformTuningFilters() : QWidget(nullptr, Qt::Window) {
     setObjectName("formTuningFilters");
-    setWindowTitle("Tuning Filters");
+    setWindowTitle(Text::N("Tuning Filters"));
     resize(640, 640);
 
     cmbTableGroup = new QComboBox(this);
@@ -31,6 +33,7 @@ TformTuningFilters::TformTuningFilters() : QWidget(nullptr, Qt::Window) {
     for (const char* name : FXsettings::tuningNames) {
         cmbTuning->addItem(name);
     }
+    CaptionTranslator::TranslateItems(*cmbTuning);
     chartView = new QChartView(this);
     chartView->setObjectName("chartView");
     chartView->setRenderHint(QPainter::Antialiasing);
@@ -38,7 +41,7 @@ TformTuningFilters::TformTuningFilters() : QWidget(nullptr, Qt::Window) {
     // A picture, not a control: Tab passes it by; its name says what it shows.
     chartView->setFocusPolicy(Qt::NoFocus);
     chartView->viewport()->setFocusPolicy(Qt::NoFocus);
-    chartView->setAccessibleName("Gain of the note filters against frequency");
+    chartView->setAccessibleName(Text::N("Gain of the note filters against frequency"));
     CloseOnEscape(*this);
     lblStringCuts = new QLabel(this);
     lblStringCuts->setObjectName("lblStringCuts");
@@ -47,8 +50,8 @@ TformTuningFilters::TformTuningFilters() : QWidget(nullptr, Qt::Window) {
     lblStringCuts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* choices = new QFormLayout;
-    choices->addRow("&Filters:", cmbTableGroup);
-    choices->addRow("&Tuning:", cmbTuning);
+    choices->addRow(Text::N("&Filters:"), cmbTableGroup);
+    choices->addRow(Text::N("&Tuning:"), cmbTuning);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(chartView, 1);
@@ -72,7 +75,7 @@ void TformTuningFilters::showEvent(QShowEvent* event) {
 
 void TformTuningFilters::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (IsLookChange(*event) && isVisible()) {
+    if ((IsLookChange(*event) || event->type() == QEvent::LanguageChange) && isVisible()) {
         ShowResponse();
     }
 }
@@ -87,12 +90,12 @@ void TformTuningFilters::ShowResponse() {
     std::vector<ChartMarker> markers;
     QStringList lines;
     for (const StringCut& cut : StringCuts(cmbTuning->currentIndex(), group)) {
-        markers.push_back({QString("%1 string").arg(Q(cut.string.name)), cut.hz});
+        markers.push_back({Text::tr("%1 string").arg(Q(cut.string.name)), cut.hz});
         lines << Q(FormatStringCut(cut));
     }
-    lblStringCuts->setText(lines.isEmpty()
-                               ? QString("No tuning selected: no strings to mark")
-                               : "Deepest cut at each open string:\n" + lines.join('\n'));
+    lblStringCuts->setText(lines.isEmpty() ? Text::tr("No tuning selected: no strings to mark")
+                                           : Text::tr("Deepest cut at each open string:") + '\n' +
+                                                 lines.join('\n'));
     QChart* old = chartView->chart();
     chartView->setChart(MakeResponseChart(group.title, curves, markers, palette(), font()));
     delete old;

@@ -97,7 +97,8 @@ void RetranslateWidget(QWidget& widget) {
     if (qobject_cast<QGroupBox*>(&widget) != nullptr || qobject_cast<QMenu*>(&widget) != nullptr) {
         RetranslateProperties(widget, {"title"});
     }
-    if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
+    if (qobject_cast<QLineEdit*>(&widget) != nullptr ||
+        qobject_cast<QComboBox*>(&widget) != nullptr) {
         RetranslateProperties(widget, {"placeholderText"});
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {

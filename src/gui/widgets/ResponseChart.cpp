@@ -1,5 +1,7 @@
 #include "widgets/ResponseChart.h"
 
+#include "base/Text.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
@@ -147,10 +149,10 @@ QChart* MakeResponseChart(const QString& title,
     labelsX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     labelsX->setLineVisible(false);
     labelsX->setGridLineVisible(false);
-    labelsX->setTitleText("Frequency (Hz)");
+    labelsX->setTitleText(Text::tr("Frequency (Hz)"));
     dress(labelsX);
     auto* axisY = new QValueAxis;
-    axisY->setTitleText("Gain (dB)");
+    axisY->setTitleText(Text::tr("Gain (dB)"));
     dress(axisY);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(labelsX, Qt::AlignBottom);

@@ -1,6 +1,7 @@
 #include "widgets/TypeScale.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPushButton>
 
 #include <QWidget>
@@ -49,10 +50,36 @@ int CaptionRoom(const QPushButton& button) {
            2 * (kCaptionMarginPx + kFramePx);
 }
 
+// Whether a button's caption may have changed its width: a look, a font, its translation.
+bool CaptionMayGrow(const QEvent& event) {
+    return event.type() == QEvent::StyleChange || event.type() == QEvent::FontChange ||
+           event.type() == QEvent::Polish || event.type() == QEvent::LanguageChange;
+}
+
+// Keeps a button at least as wide as its caption needs, as the caption changes.
+class CaptionRoomKeeper : public QObject {
+public:
+    explicit CaptionRoomKeeper(QPushButton& button) : QObject(&button), button_(button) {
+        button.installEventFilter(this);
+        button.setMinimumWidth(CaptionRoom(button));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (CaptionMayGrow(*event)) {
+            button_.setMinimumWidth(CaptionRoom(button_));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton& button_;
+};
+
 } // namespace
 
 void GiveCaptionRoom(QPushButton& button) {
-    button.setMinimumWidth(CaptionRoom(button));
+    new CaptionRoomKeeper(button);
 }
 
 namespace {
@@ -70,8 +97,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
-            event->type() == QEvent::Polish) {
+        if (CaptionMayGrow(*event)) {
             Match();
         }
         return QObject::eventFilter(watched, event);
@@ -96,6 +122,11 @@ private:
             row_[i]->setMinimumWidth(own[i]);
             row_[i]->setMaximumWidth(widest);
             row_[i]->setSizePolicy(QSizePolicy::Expanding, row_[i]->sizePolicy().verticalPolicy());
+        }
+        // A button that grew moved none of its neighbours yet: the row is laid out again now, so
+        // no two overlap until the next event.
+        if (QWidget* window = row_.front()->window(); window->layout() != nullptr) {
+            window->layout()->activate();
         }
     }
 
