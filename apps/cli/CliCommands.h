@@ -166,6 +166,10 @@ struct CommandLine {
     template <typename A> const A* Arguments() const;
 };
 CommandLine ParseCommandLine(const std::vector<std::string>& words);
+// Read before the words are parsed, so the help and Qt's start follow them: the language --lang
+// names (the system's when none or an unknown one is named), and whether --verbose is asked.
+std::string AskedLanguage(const std::vector<std::string>& words);
+bool AsksVerbose(const std::vector<std::string>& words);
 
 // The commands' names and summaries, in the table's order.
 std::vector<std::pair<std::string, std::string>> CommandSummaries();

@@ -5,6 +5,7 @@
 // file a command or a command group, and is listed in the table (CommandTable.cpp).
 
 #include "CliCommands.h"
+#include "base/Text.h"
 #include "presets/Backup.h"
 #include "session/Session.h"
 
@@ -33,7 +34,7 @@ struct Offer {
 };
 
 struct Grammar {
-    CLI::App app{"Talks to a Corvid MK3 pedal as the editor does.", "corvid-cli"};
+    CLI::App app{corvid::Text::N("Talks to a Corvid MK3 pedal as the editor does."), "corvid-cli"};
     std::map<const CLI::Option*, Offer> offers;
     std::string emulator;
 
@@ -64,7 +65,7 @@ struct Grammar {
     // A verb of a command that has them ("preset save"), recorded in `verb` when given.
     CLI::App& Verb(CLI::App& sub, const std::string& name, const std::string& summary,
                    std::string* verb = nullptr) {
-        CLI::App* inner = sub.add_subcommand(name, summary)->group("Commands");
+        CLI::App* inner = sub.add_subcommand(name, summary)->group(corvid::Text::N("Commands"));
         if (verb != nullptr) {
             inner->callback([verb, name] { *verb = name; });
         }

@@ -1,5 +1,7 @@
 #include "CommandTable.h"
 
+#include "TranslatedHelp.h"
+#include "base/Text.h"
 #include "preferences/Language.h"
 #include "updates/VersionCheck.h"
 
@@ -61,35 +63,43 @@ const std::vector<Command>& Table() {
 
 Parser::Parser(Options& options) {
     CLI::App& app = g.app;
+    // Set first: the commands take their parent's.
+    app.formatter(std::make_shared<TranslatedHelp>());
     // Global options are read after the command too ("info --json").
     app.fallthrough();
     app.allow_extras();
     app.require_subcommand(0, 1);
-    app.set_help_flag("-h,--help", "this text; COMMAND --help tells about one command");
-    app.set_version_flag("-V,--version", "corvid-cli " + ReleaseVersion(), "the editor's version");
-    CLI::Option* ports = app.add_option("--port", options.ports,
-                                        "list the serial port PATH as one more pedal (repeatable)")
-                             ->type_name("PATH")
-                             ->take_all();
+    app.option_defaults()->group(Text::N("Options"));
+    app.set_help_flag("-h,--help", Text::N("this text; COMMAND --help tells about one command"));
+    app.set_version_flag("-V,--version", "corvid-cli " + ReleaseVersion(),
+                         Text::N("the editor's version"));
+    CLI::Option* ports =
+        app.add_option("--port", options.ports,
+                       Text::N("list the serial port PATH as one more pedal (repeatable)"))
+            ->type_name("PATH")
+            ->take_all();
     g.offers[ports] = kFiles;
-    emulator = app.add_option("--emulator", g.emulator,
-                              "use the built-in emulated pedal (in its bootloader); it starts "
-                              "afresh every run")
-                   ->expected(0, 1)
-                   ->type_name("[bootloader]")
-                   ->check(CLI::Validator(
-                       [](const std::string& mode) {
-                           return mode == "bootloader" ? std::string()
-                                                       : "only bootloader may follow, not " + mode;
-                       },
-                       ""));
+    emulator =
+        app.add_option("--emulator", g.emulator,
+                       Text::N("use the built-in emulated pedal (in its bootloader); it starts "
+                               "afresh every run"))
+            ->expected(0, 1)
+            ->type_name("[bootloader]")
+            ->check(CLI::Validator(
+                [](const std::string& mode) {
+                    return mode == "bootloader" ? std::string()
+                                                : "only bootloader may follow, not " + mode;
+                },
+                ""));
     g.offers[emulator] = {{"bootloader"}};
-    app.add_flag("--json", options.json, "print the result as JSON");
-    app.add_flag("-v,--verbose", options.verbose, "print the debug console's lines on stderr");
-    app.add_flag("-q,--quiet", options.quiet, "no progress bars");
+    app.add_flag("--json", options.json, Text::N("print the result as JSON"));
+    app.add_flag("-v,--verbose", options.verbose,
+                 Text::N("print the debug console's lines on stderr"));
+    app.add_flag("-q,--quiet", options.quiet, Text::N("no progress bars"));
     CLI::Option* language =
-        app.add_option("--lang", options.language,
-                       "speak en, it, de, fr, es or ja (default: LANG); --json is the same in all")
+        app.add_option(
+               "--lang", options.language,
+               Text::N("speak en, it, de, fr, es or ja (default: LANG); --json is the same in all"))
             ->type_name("CODE")
             ->check(CLI::Validator(
                 [](const std::string& code) {
@@ -99,16 +109,17 @@ Parser::Parser(Options& options) {
                 },
                 ""));
     g.offers[language] = {{"en", "it", "de", "fr", "es", "ja"}};
-    app.footer("Exit status: 0 done, 1 the pedal, a file or the site failed, 2 usage.");
+    app.footer(Text::N("Exit status: 0 done, 1 the pedal, a file or the site failed, 2 usage."));
     app.get_formatter()->column_width(26);
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
     app.get_formatter()->label("OPTIONS", "OPTIONS");
     app.get_formatter()->label("REQUIRED", "");
     app.get_formatter()->label("TEXT", "");
+    app.get_formatter()->label("Usage", Translated(Text::N("Usage")));
     for (const Command& command : Table()) {
         CLI::App* sub = app.add_subcommand(command.name, command.summary);
-        sub->group("Commands");
-        sub->set_help_flag("-h,--help", "this text");
+        sub->group(Text::N("Commands"));
+        sub->set_help_flag("-h,--help", Text::N("this text"));
         sub->footer(command.help);
         bound[command.name] = command.bind(g, *sub, problem, checks[command.name]);
     }
@@ -168,6 +179,30 @@ std::string ClosestCommand(const std::string& word) {
     return Closest(word, names);
 }
 
+std::string AskedLanguage(const std::vector<std::string>& words) {
+    for (std::size_t n = 0; n < words.size() && words[n] != "--"; ++n) {
+        std::string code;
+        if (words[n] == "--lang" && n + 1 < words.size()) {
+            code = words[n + 1];
+        } else if (words[n].starts_with("--lang=")) {
+            code = words[n].substr(7);
+        }
+        if (!code.empty()) {
+            return ParseLanguageChoice(code).value_or(kSystemLanguage);
+        }
+    }
+    return kSystemLanguage;
+}
+
+bool AsksVerbose(const std::vector<std::string>& words) {
+    return std::any_of(
+        words.begin(), std::find(words.begin(), words.end(), "--"), [](const std::string& word) {
+            // -v alone or among other short flags (-qv).
+            return word == "--verbose" || (word.size() > 1 && word[0] == '-' && word[1] != '-' &&
+                                           word.find('v') != std::string::npos);
+        });
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& given) {
     CommandLine line;
     // One line and where to look, rather than the whole help for a slip of the keyboard.
@@ -194,8 +229,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& given) {
     // The command's place: the first word that is neither an option nor an option's value.
     std::size_t at = 0;
     while (at < words.size() && words[at].starts_with('-') && words[at] != "--") {
-        at += words[at] == "--port" || (words[at] == "--emulator" && at + 1 < words.size() &&
-                                        words[at + 1] == "bootloader")
+        at += words[at] == "--port" || words[at] == "--lang" ||
+                      (words[at] == "--emulator" && at + 1 < words.size() &&
+                       words[at + 1] == "bootloader")
                   ? 2
                   : 1;
     }

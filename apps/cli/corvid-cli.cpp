@@ -324,20 +324,15 @@ int Cli::Run(cli::Bound& command) {
 int main(int argc, char* argv[]) {
     using namespace corvid;
     const std::vector<std::string> words(argv + 1, argv + argc);
-    // The words are read before Qt starts, so a usage error is the only line said.
-    const cli::CommandLine line = cli::ParseCommandLine(words);
-    if (line.action == cli::CommandLine::Action::Print) {
-        std::cout << line.text;
-        return cli::kDone;
-    }
     const bool json = std::find(words.begin(), words.end(), "--json") != words.end();
-    if (line.action == cli::CommandLine::Action::Usage) {
-        if (json) {
-            ErrorLine(line.problem, true);
-        } else {
-            std::cerr << line.text;
-        }
-        return cli::kUsage;
+    // Qt's own warnings (a runtime folder not set, say) are not the user's business: they are
+    // said only with --verbose.
+    if (!cli::AsksVerbose(words)) {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg) {
+                std::cerr << text.toStdString() << '\n';
+            }
+        });
     }
     // A printed sheet needs fonts, which come with Qt Gui; nothing else opens it, so the other
     // commands start as quickly as ever and need no display.
@@ -347,23 +342,28 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 #endif
-    // Qt's own warnings (a runtime folder not set, say) are not the user's business: they are
-    // said only with --verbose.
-    if (!line.options.verbose) {
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtFatalMsg) {
-                std::cerr << text.toStdString() << '\n';
-            }
-        });
-    }
     const std::unique_ptr<QCoreApplication> app =
         prints ? std::make_unique<QGuiApplication>(argc, argv)
                : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("corvid-cli");
-    // What a person reads in their language; what a program reads (--json) in one only.
+    // What a person reads (the help too) in their language; what a program reads (--json) in one
+    // only.
     Translations translations;
     if (!json) {
-        translations.Apply(line.options.language.empty() ? kSystemLanguage : line.options.language);
+        translations.Apply(cli::AskedLanguage(words));
+    }
+    const cli::CommandLine line = cli::ParseCommandLine(words);
+    if (line.action == cli::CommandLine::Action::Print) {
+        std::cout << line.text;
+        return cli::kDone;
+    }
+    if (line.action == cli::CommandLine::Action::Usage) {
+        if (json) {
+            ErrorLine(line.problem, true);
+        } else {
+            std::cerr << line.text;
+        }
+        return cli::kUsage;
     }
     // A port named on the command line that cannot be used is said plainly, before anything;
     // the doctor is there to look into exactly that.

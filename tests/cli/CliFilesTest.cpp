@@ -69,6 +69,34 @@ TEST(Cli, PeopleReadTheirLanguageAndProgramsTheSameBytes) {
     }
 }
 
+// The help speaks the language chosen too: its texts translated, a footer wrapped to the English
+// width (a wide character takes two columns), the commands, options and names as typed.
+TEST(Cli, TheHelpSpeaksTheLanguageAndKeepsItsWidth) {
+    const std::string german = Cli({"--lang", "de", "--help"}).out;
+    for (const char* line : {"Spricht mit einem Corvid-MK3-Pedal wie der Editor.\n",
+                             "Aufruf: corvid-cli [OPTIONS] [COMMAND]\n", "Befehle:\n",
+                             "  --json                  das Ergebnis als JSON ausgeben\n",
+                             "  flash                   die Firmware \u00fcber den Bootloader"}) {
+        EXPECT_NE(german.find(line), std::string::npos) << line << german;
+    }
+    EXPECT_NE(Cli({"--lang", "fr", "set", "--help"}).out.find("\n    0  Dry\n"), std::string::npos);
+    for (const char* language : {"it", "de", "fr", "es", "ja"}) {
+        for (const char* command : {"flash", "library", "eeprom"}) {
+            const CliRun help = Cli({"--lang", language, command, "--help"});
+            EXPECT_EQ(help.exitCode, 0);
+            for (const QString& line : QString::fromStdString(help.out).split(u'\n')) {
+                // Only the footer's lines start at the margin; the options' rows are CLI11's.
+                int columns = 0;
+                for (const QChar c : line) {
+                    columns += c.unicode() >= 0x2E80 ? 2 : 1;
+                }
+                EXPECT_TRUE(line.startsWith(u' ') || columns <= 88)
+                    << language << " " << command << ": " << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST(Cli, APresetSavedFromThePedalLoadsBackExactly) {
     Emulator pedal;
     QTemporaryDir folder;

@@ -31,20 +31,21 @@ std::string Offered(std::size_t control) {
 
 Command AssignCommand() {
     return Make<AssignArguments>(
-        "assign", "put a parameter on a control",
-        "Puts a parameter on a control and uploads the assignments. CONTROL is 1-4 (or I-IV)\n"
-        "or remote; PARAM a parameter that control offers, bypass or preset for the remote\n"
-        "footswitch, or none.",
+        "assign", Text::N("put a parameter on a control"),
+        Text::N(
+            "Puts a parameter on a control and uploads the assignments. CONTROL is 1-4 (or I-IV)\n"
+            "or remote; PARAM a parameter that control offers, bypass or preset for the remote\n"
+            "footswitch, or none."),
         {.needs = Needs::PedalRead,
          .bind =
              [](Grammar& g, CLI::App& sub, AssignArguments& a) {
-                 g.Word(sub, "CONTROL", a.controlText, "1-4, I-IV or remote", true,
+                 g.Word(sub, "CONTROL", a.controlText, Text::N("1-4, I-IV or remote"), true,
                         {Keys(ControlWords())});
                  std::vector<std::string> entries = ParameterWords();
                  entries.insert(entries.begin(), {"none", "bypass", "preset"});
                  g.Word(sub, "PARAM", a.entryText,
-                        "a parameter the control offers, or none (alone: what it offers)", false,
-                        {entries});
+                        Text::N("a parameter the control offers, or none (alone: what it offers)"),
+                        false, {entries});
              },
          .check =
              [](AssignArguments& a) {

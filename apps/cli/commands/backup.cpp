@@ -8,16 +8,18 @@ namespace corvid::cli {
 
 Command BackupCommand() {
     return Make<FileArguments>(
-        "backup", "everything the pedal holds, to a JSON file",
-        "Reads everything the editor can read from the pedal (versions, effect number,\n"
-        "footswitch mode, assignments, tuning, the fifteen values) into a JSON backup, written\n"
-        "atomically; the default name holds the pedal's serial number and the date.",
+        "backup", Text::N("everything the pedal holds, to a JSON file"),
+        Text::N("Reads everything the editor can read from the pedal (versions, effect number,\n"
+                "footswitch mode, assignments, tuning, the fifteen values) into a JSON backup, "
+                "written\n"
+                "atomically; the default name holds the pedal's serial number and the date."),
         {.needs = Needs::PedalRead,
          .bind =
              [](Grammar& g, CLI::App& sub, FileArguments& a) {
-                 g.Word(sub, "FILE", a.file,
-                        "default: a new file in the Backups folder; a folder; - for output", false,
-                        kFiles);
+                 g.Word(
+                     sub, "FILE", a.file,
+                     Text::N("default: a new file in the Backups folder; a folder; - for output"),
+                     false, kFiles);
                  ForceFlag(sub, a.force);
              },
          .prepare = [](Context& context, FileArguments& a) -> std::optional<Outcome> {

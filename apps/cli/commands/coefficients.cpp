@@ -8,18 +8,19 @@ namespace corvid::cli {
 
 Command CoefficientsCommand() {
     return Make<CoefficientsArguments>(
-        "coefficients", "a note filter's coefficient table (no pedal needed)",
-        "Prints the peaking filter on NOTE (A1 to G#5) as the console's calculator does:\n"
-        "Q (default 11) and gain in dB (default -6; positive boosts).",
+        "coefficients", Text::N("a note filter's coefficient table (no pedal needed)"),
+        Text::N("Prints the peaking filter on NOTE (A1 to G#5) as the console's calculator does:\n"
+                "Q (default 11) and gain in dB (default -6; positive boosts)."),
         {.needs = Needs::Nothing,
          .bind =
              [](Grammar& g, CLI::App& sub, CoefficientsArguments& a) {
                  const auto notes = NotePickerNames();
-                 g.Word(sub, "NOTE", a.noteName, "A1 to G#5", true, {{notes.begin(), notes.end()}});
+                 g.Word(sub, "NOTE", a.noteName, Text::N("A1 to G#5"), true,
+                        {{notes.begin(), notes.end()}});
                  // In the order given, so the calculator sees them as the user typed them.
-                 g.Valued(sub, "--q", a.q, "the filter's Q (default 11)", "Q")
+                 g.Valued(sub, "--q", a.q, Text::N("the filter's Q (default 11)"), "Q")
                      ->each([&a](const std::string& q) { a.settings.emplace_back("--q", q); });
-                 g.Valued(sub, "--gain", a.gain, "the gain in dB (default -6)", "DB")
+                 g.Valued(sub, "--gain", a.gain, Text::N("the gain in dB (default -6)"), "DB")
                      ->each([&a](const std::string& db) { a.settings.emplace_back("--gain", db); });
              },
          .check =

@@ -6,13 +6,14 @@ namespace corvid::cli {
 
 Command CompletionCommand() {
     return Make<TextArguments>(
-        "completion", "the completion script for a shell",
-        "Prints the completion script for bash, zsh or fish, as the package installs it:\n"
-        "source <(corvid-cli completion bash).",
+        "completion", Text::N("the completion script for a shell"),
+        Text::N("Prints the completion script for bash, zsh or fish, as the package installs it:\n"
+                "source <(corvid-cli completion bash)."),
         {.needs = Needs::Nothing,
          .bind =
              [](Grammar& g, CLI::App& sub, TextArguments& a) {
-                 g.Word(sub, "SHELL", a.text, "bash, zsh or fish", true, {{"bash", "zsh", "fish"}})
+                 g.Word(sub, "SHELL", a.text, Text::N("bash, zsh or fish"), true,
+                        {{"bash", "zsh", "fish"}})
                      ->check(CLI::IsMember({"bash", "zsh", "fish"}));
              },
          .run =

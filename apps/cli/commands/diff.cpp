@@ -40,17 +40,22 @@ std::optional<Outcome> ReadSide(const std::string& side, PresetValues& values) {
 
 Command DiffCommand() {
     return Make<DiffArguments>(
-        "diff", "the parameters that differ between two states",
-        "Compares the fifteen values of A and B, each pedal (read now) or a file: a preset, a\n"
-        "backup or a history entry. Prints each parameter that differs, raw and in the control's\n"
-        "terms. Exit status, as diff's: 0 the same, 1 they differ, 2 trouble (a side that cannot\n"
-        "be read, or a usage error).",
+        "diff", Text::N("the parameters that differ between two states"),
+        Text::N(
+            "Compares the fifteen values of A and B, each pedal (read now) or a file: a preset, a\n"
+            "backup or a history entry. Prints each parameter that differs, raw and in the "
+            "control's\n"
+            "terms. Exit status, as diff's: 0 the same, 1 they differ, 2 trouble (a side that "
+            "cannot\n"
+            "be read, or a usage error)."),
         {.needs = Needs::Nothing,
          .bind =
              [](Grammar& g, CLI::App& sub, DiffArguments& a) {
                  const Offer side{{"pedal"}, true};
-                 g.Word(sub, "A", a.a, "pedal, or a preset, backup or history file", true, side);
-                 g.Word(sub, "B", a.b, "pedal, or a preset, backup or history file", true, side);
+                 g.Word(sub, "A", a.a, Text::N("pedal, or a preset, backup or history file"), true,
+                        side);
+                 g.Word(sub, "B", a.b, Text::N("pedal, or a preset, backup or history file"), true,
+                        side);
              },
          .prepare = [](Context&, DiffArguments& a) -> std::optional<Outcome> {
              std::optional<Outcome> failed = ReadSide(a.a, a.values[0]);

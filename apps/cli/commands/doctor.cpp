@@ -6,12 +6,12 @@ namespace corvid::cli {
 
 Command DoctorCommand() {
     return Make<NoArguments>(
-        "doctor", "why the pedal cannot be reached, and the fix",
-        "Checks the connection step by step and says for each check pass, warn or fail,\n"
-        "its cause and its fix: the USB bridges, the port and who may open it, the udev\n"
-        "rule, programs holding the port (ModemManager, brltty, a terminal), the bridge's\n"
-        "latency timer, and a Request over the line; on Windows the FTDI driver and its\n"
-        "version, the pedal's COM port and its latency timer. Exit 1 when a check fails.",
+        "doctor", Text::N("why the pedal cannot be reached, and the fix"),
+        Text::N("Checks the connection step by step and says for each check pass, warn or fail,\n"
+                "its cause and its fix: the USB bridges, the port and who may open it, the udev\n"
+                "rule, programs holding the port (ModemManager, brltty, a terminal), the bridge's\n"
+                "latency timer, and a Request over the line; on Windows the FTDI driver and its\n"
+                "version, the pedal's COM port and its latency timer. Exit 1 when a check fails."),
         {.needs = Needs::Nothing, .run = [](Context& context, NoArguments&) {
              // The doctor runs when nothing else would: the port is not checked before it.
              Session& session = context.session();

@@ -9,28 +9,32 @@ namespace corvid::cli {
 
 Command EepromCommand() {
     return Make<EepromArguments>(
-        "eeprom", "read or erase a range of the pedal's EEPROM",
-        "read: reads addresses N to M (default 0 to 16383) and prints the console's labelled\n"
-        "lines, or writes the bytes to FILE. erase: erases N to M; since it cannot be undone\n"
-        "it asks first on a terminal, and elsewhere needs --yes (exit 2 without). N and M are\n"
-        "whole numbers from 0 to 65535, N not after M.",
+        "eeprom", Text::N("read or erase a range of the pedal's EEPROM"),
+        Text::N(
+            "read: reads addresses N to M (default 0 to 16383) and prints the console's labelled\n"
+            "lines, or writes the bytes to FILE. erase: erases N to M; since it cannot be undone\n"
+            "it asks first on a terminal, and elsewhere needs --yes (exit 2 without). N and M are\n"
+            "whole numbers from 0 to 65535, N not after M."),
         {.needs = Needs::Pedal,
          .bind =
              [](Grammar& g, CLI::App& sub, EepromArguments& a) {
                  sub.require_subcommand(1);
                  a.start = "0";
                  a.end = std::to_string(EepromTools::kLastAddress);
-                 CLI::App& read = g.Verb(sub, "read", "print or save addresses N to M");
-                 CLI::App& erase = g.Verb(sub, "erase", "erase addresses N to M");
+                 CLI::App& read = g.Verb(sub, "read", Text::N("print or save addresses N to M"));
+                 CLI::App& erase = g.Verb(sub, "erase", Text::N("erase addresses N to M"));
                  erase.callback([&a] { a.read = false; });
                  for (CLI::App* verbApp : {&read, &erase}) {
-                     g.Valued(*verbApp, "--start", a.start, "the first address (default 0)", "N");
-                     g.Valued(*verbApp, "--end", a.end, "the last address (default 16383)", "M");
+                     g.Valued(*verbApp, "--start", a.start,
+                              Text::N("the first address (default 0)"), "N");
+                     g.Valued(*verbApp, "--end", a.end, Text::N("the last address (default 16383)"),
+                              "M");
                  }
                  g.Valued(read, "-o,--output", a.file,
-                          "write the bytes to FILE (- for standard output)", "FILE", kFiles);
+                          Text::N("write the bytes to FILE (- for standard output)"), "FILE",
+                          kFiles);
                  ForceFlag(read, a.force);
-                 erase.add_flag("-y,--yes", a.yes, "do not ask");
+                 erase.add_flag("-y,--yes", a.yes, Text::N("do not ask"));
              },
          .check =
              [](EepromArguments& a) {

@@ -10,33 +10,38 @@ namespace corvid::cli {
 
 Command FlashCommand() {
     return Make<FlashArguments>(
-        "flash", "upgrade the firmware through the bootloader",
-        "Upgrades the pedal's firmware: connects in upgrade mode (the pedal must be in its\n"
-        "bootloader), erases the flash, writes IMAGE (default: the built-in Firmware_5) in\n"
-        "256-byte blocks, the version record (the version is the last digit of the image's\n"
-        "name, or --firmware-version) and starts it. IMAGE is raw (.bin) or Intel HEX (.hex);\n"
-        "one that is not a program for the pedal's chip, or a bootloader of another chip, is\n"
-        "refused before anything is erased. Every step must be acknowledged; the first that is\n"
-        "not ends the run (exit 1). When the port takes 8E1 and the bootloader answers Get, each\n"
-        "step's bytes go in one write (the fast path) and every block is read back before the\n"
-        "start (--no-verify skips it); else 8N1 with a pause after every byte, as --paced asks,\n"
-        "read back only with --verify. It asks first on a terminal; elsewhere it needs --yes\n"
-        "(exit 2 without).",
+        "flash", Text::N("upgrade the firmware through the bootloader"),
+        Text::N(
+            "Upgrades the pedal's firmware: connects in upgrade mode (the pedal must be in its\n"
+            "bootloader), erases the flash, writes IMAGE (default: the built-in Firmware_5) in\n"
+            "256-byte blocks, the version record (the version is the last digit of the image's\n"
+            "name, or --firmware-version) and starts it. IMAGE is raw (.bin) or Intel HEX (.hex);\n"
+            "one that is not a program for the pedal's chip, or a bootloader of another chip, is\n"
+            "refused before anything is erased. Every step must be acknowledged; the first that "
+            "is\n"
+            "not ends the run (exit 1). When the port takes 8E1 and the bootloader answers Get, "
+            "each\n"
+            "step's bytes go in one write (the fast path) and every block is read back before the\n"
+            "start (--no-verify skips it); else 8N1 with a pause after every byte, as --paced "
+            "asks,\n"
+            "read back only with --verify. It asks first on a terminal; elsewhere it needs --yes\n"
+            "(exit 2 without)."),
         {.needs = Needs::Link,
          .bind =
              [](Grammar& g, CLI::App& sub, FlashArguments& a) {
-                 g.Word(sub, "IMAGE", a.file, "a firmware image (default: the built-in one)", false,
-                        kFiles);
-                 CLI::Option* verify =
-                     sub.add_flag("--verify", a.verify, "read every block back and compare");
-                 sub.add_flag("--no-verify", a.noVerify, "do not read the blocks back")
+                 g.Word(sub, "IMAGE", a.file,
+                        Text::N("a firmware image (default: the built-in one)"), false, kFiles);
+                 CLI::Option* verify = sub.add_flag("--verify", a.verify,
+                                                    Text::N("read every block back and compare"));
+                 sub.add_flag("--no-verify", a.noVerify, Text::N("do not read the blocks back"))
                      ->excludes(verify);
                  sub.add_option("--firmware-version", a.version,
-                                "the version when IMAGE's name does not end in it")
+                                Text::N("the version when IMAGE's name does not end in it"))
                      ->type_name("N")
                      ->check(CLI::Range(0, 255));
-                 sub.add_flag("--paced", a.paced, "8N1 with a pause after every byte, never 8E1");
-                 sub.add_flag("-y,--yes", a.yes, "do not ask");
+                 sub.add_flag("--paced", a.paced,
+                              Text::N("8N1 with a pause after every byte, never 8E1"));
+                 sub.add_flag("-y,--yes", a.yes, Text::N("do not ask"));
              },
          .check =
              [](FlashArguments& a) {

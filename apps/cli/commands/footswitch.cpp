@@ -13,15 +13,17 @@ struct FootswitchArguments {
 
 Command FootswitchCommand() {
     return Make<FootswitchArguments>(
-        "footswitch", "what a short and a long press do",
-        "Sets what a short and a long press do: each bypass or preset. Alone, says what they do\n"
-        "now.",
+        "footswitch", Text::N("what a short and a long press do"),
+        Text::N("Sets what a short and a long press do: each bypass or preset. Alone, says what "
+                "they do\n"
+                "now."),
         {.needs = Needs::PedalRead,
          .bind =
              [](Grammar& g, CLI::App& sub, FootswitchArguments& a) {
-                 g.Word(sub, "SHORT", a.shortText, "bypass or preset", false,
+                 g.Word(sub, "SHORT", a.shortText, Text::N("bypass or preset"), false,
                         {{"bypass", "preset"}});
-                 g.Word(sub, "LONG", a.longText, "bypass or preset", false, {{"bypass", "preset"}});
+                 g.Word(sub, "LONG", a.longText, Text::N("bypass or preset"), false,
+                        {{"bypass", "preset"}});
              },
          .check =
              [](FootswitchArguments& a) {

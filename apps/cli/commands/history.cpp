@@ -20,24 +20,28 @@ struct HistoryArguments {
 
 Command HistoryCommand() {
     return Make<HistoryArguments>(
-        "history", "the pedal's states kept before each change",
-        "Before Save Parameters, Assign, Set Footswitch Mode, Set Tuning, a restore or a firmware\n"
-        "upgrade, the editor keeps the pedal's state as last read in that connection (the newest\n"
-        "100, in the History folder beside the presets). list (the default) numbers them with\n"
-        "their time, operation and what changed since the one before; show N prints entry N's\n"
-        "backup; restore N puts it back into the pedal as restore does.",
+        "history", Text::N("the pedal's states kept before each change"),
+        Text::N(
+            "Before Save Parameters, Assign, Set Footswitch Mode, Set Tuning, a restore or a "
+            "firmware\n"
+            "upgrade, the editor keeps the pedal's state as last read in that connection (the "
+            "newest\n"
+            "100, in the History folder beside the presets). list (the default) numbers them with\n"
+            "their time, operation and what changed since the one before; show N prints entry N's\n"
+            "backup; restore N puts it back into the pedal as restore does."),
         {.needs = Needs::Nothing,
          .bind =
              [](Grammar& g, CLI::App& sub, HistoryArguments& a) {
-                 g.Verb(sub, "list", "number the entries", &a.verb);
-                 CLI::App& show = g.Verb(sub, "show", "print entry N's backup", &a.verb);
+                 g.Verb(sub, "list", Text::N("number the entries"), &a.verb);
+                 CLI::App& show = g.Verb(sub, "show", Text::N("print entry N's backup"), &a.verb);
                  CLI::App& restore =
-                     g.Verb(sub, "restore", "put entry N back into the pedal", &a.verb);
+                     g.Verb(sub, "restore", Text::N("put entry N back into the pedal"), &a.verb);
                  for (CLI::App* verb : {&show, &restore}) {
-                     g.Word(*verb, "N", a.entryText, "the entry's number in the list", true);
+                     g.Word(*verb, "N", a.entryText, Text::N("the entry's number in the list"),
+                            true);
                  }
                  restore.add_flag("-y,--yes", a.yes,
-                                  "restore another algorithm version's state too");
+                                  Text::N("restore another algorithm version's state too"));
              },
          .check =
              [](HistoryArguments& a) {

@@ -10,11 +10,11 @@ namespace corvid::cli {
 
 Command InfoCommand() {
     return Make<NoArguments>(
-        "info", "versions, footswitch mode, tuning, assignments, parameters",
-        "Reads the pedal's device information: firmware and algorithm versions, effect\n"
-        "number, footswitch mode, tuning, control assignments and the fifteen parameters\n"
-        "(name, raw value, value in its units: a level in percent, a pitch in semitones)\n"
-        "as the windows show them.",
+        "info", Text::N("versions, footswitch mode, tuning, assignments, parameters"),
+        Text::N("Reads the pedal's device information: firmware and algorithm versions, effect\n"
+                "number, footswitch mode, tuning, control assignments and the fifteen parameters\n"
+                "(name, raw value, value in its units: a level in percent, a pitch in semitones)\n"
+                "as the windows show them."),
         {.needs = Needs::PedalRead, .run = [](Context& context, NoArguments&) {
              const PedalState& state = context.session().state();
              const auto press = [](bool bypass) { return bypass ? "Bypass" : "Change Preset"; };

@@ -141,70 +141,81 @@ Outcome RunLibrary(Context& context, LibraryArguments& a) {
 
 Command LibraryCommand() {
     return Make<LibraryArguments>(
-        "library", "the presets in the Preset folder, their tags and stars",
-        "The library is every preset file in the Preset folder (beside the History folder) and\n"
-        "its subfolders, each a bank. list (the default) shows them by name (--newest: newest\n"
-        "first), a star before a favourite and the tags after; --bank, --tag and --favourites\n"
-        "narrow it. find TEXT lists those whose name, bank or a tag holds TEXT. tag and untag\n"
-        "add or take away tags, star and unstar mark a favourite; they are kept in the folder's\n"
-        "library.json. rename PRESET NEW, move PRESET BANK (a bank that exists; \"\" for the\n"
-        "Preset folder itself), copy PRESET NEW, delete PRESET (to the trash) and restore\n"
-        "PRESET (from it, where it was) manage a preset, never over another; a rename or a\n"
-        "move follows it into every setlist. PRESET is a name (\"Deep Sub\"), with its bank\n"
-        "when the name alone is not enough (\"Bass/Deep Sub\"). preset load takes the same\n"
-        "names.",
+        "library", Text::N("the presets in the Preset folder, their tags and stars"),
+        Text::N(
+            "The library is every preset file in the Preset folder (beside the History folder) "
+            "and\n"
+            "its subfolders, each a bank. list (the default) shows them by name (--newest: newest\n"
+            "first), a star before a favourite and the tags after; --bank, --tag and --favourites\n"
+            "narrow it. find TEXT lists those whose name, bank or a tag holds TEXT. tag and untag\n"
+            "add or take away tags, star and unstar mark a favourite; they are kept in the "
+            "folder's\n"
+            "library.json. rename PRESET NEW, move PRESET BANK (a bank that exists; \"\" for the\n"
+            "Preset folder itself), copy PRESET NEW, delete PRESET (to the trash) and restore\n"
+            "PRESET (from it, where it was) manage a preset, never over another; a rename or a\n"
+            "move follows it into every setlist. PRESET is a name (\"Deep Sub\"), with its bank\n"
+            "when the name alone is not enough (\"Bass/Deep Sub\"). preset load takes the same\n"
+            "names."),
         {.needs = Needs::Nothing,
          .bind =
              [](Grammar& g, CLI::App& sub, LibraryArguments& a) {
-                 CLI::App& list = g.Verb(sub, "list", "the presets", &a.verb);
-                 CLI::App& find = g.Verb(sub, "find", "the presets that hold TEXT", &a.verb);
-                 g.Word(find, "TEXT", a.text, "part of a name, a bank or a tag", true);
+                 CLI::App& list = g.Verb(sub, "list", Text::N("the presets"), &a.verb);
+                 CLI::App& find =
+                     g.Verb(sub, "find", Text::N("the presets that hold TEXT"), &a.verb);
+                 g.Word(find, "TEXT", a.text, Text::N("part of a name, a bank or a tag"), true);
                  for (CLI::App* lists : {&sub, &list, &find}) {
-                     g.offers[lists->add_option("--bank", a.bank, "only this bank")
+                     g.offers[lists->add_option("--bank", a.bank, Text::N("only this bank"))
                                   ->type_name("BANK")] = kBankNames;
-                     g.Valued(*lists, "--tag", a.tag, "only presets with this tag", "TAG",
+                     g.Valued(*lists, "--tag", a.tag, Text::N("only presets with this tag"), "TAG",
                               kTagNames);
-                     lists->add_flag("--favourites", a.favourites, "only the starred ones");
-                     lists->add_flag("--newest", a.newest, "newest first");
+                     lists->add_flag("--favourites", a.favourites,
+                                     Text::N("only the starred ones"));
+                     lists->add_flag("--newest", a.newest, Text::N("newest first"));
                  }
                  for (const char* verb : {"tag", "untag"}) {
-                     CLI::App& marks = g.Verb(sub, verb,
-                                              std::string(verb) == "tag" ? "add tags to PRESET"
-                                                                         : "take tags from PRESET",
-                                              &a.verb);
-                     g.Word(marks, "PRESET", a.preset, "a preset's name", true, kPresetNames);
-                     g.offers[marks.add_option("TAG", a.tags, "one tag or more")
+                     CLI::App& marks =
+                         g.Verb(sub, verb,
+                                std::string(verb) == "tag" ? Text::N("add tags to PRESET")
+                                                           : Text::N("take tags from PRESET"),
+                                &a.verb);
+                     g.Word(marks, "PRESET", a.preset, Text::N("a preset's name"), true,
+                            kPresetNames);
+                     g.offers[marks.add_option("TAG", a.tags, Text::N("one tag or more"))
                                   ->required()
                                   ->type_name("")] = kTagNames;
                  }
                  for (const char* verb : {"star", "unstar"}) {
                      CLI::App& star =
                          g.Verb(sub, verb,
-                                std::string(verb) == "star" ? "mark PRESET a favourite"
-                                                            : "take PRESET's star away",
+                                std::string(verb) == "star" ? Text::N("mark PRESET a favourite")
+                                                            : Text::N("take PRESET's star away"),
                                 &a.verb);
-                     g.Word(star, "PRESET", a.preset, "a preset's name", true, kPresetNames);
+                     g.Word(star, "PRESET", a.preset, Text::N("a preset's name"), true,
+                            kPresetNames);
                  }
                  for (const auto& [verb, summary, word, help] :
                       std::vector<std::array<const char*, 4>>{
-                          {"rename", "give PRESET a new name (its setlists follow)", "NEW",
-                           "the new name"},
-                          {"move", "move PRESET to a bank (its setlists follow)", "BANK",
-                           "a bank of the library; \"\" for the Preset folder itself"},
-                          {"copy", "copy PRESET under a new name", "NEW", "the copy's name"}}) {
+                          {"rename", Text::N("give PRESET a new name (its setlists follow)"), "NEW",
+                           Text::N("the new name")},
+                          {"move", Text::N("move PRESET to a bank (its setlists follow)"), "BANK",
+                           Text::N("a bank of the library; \"\" for the Preset folder itself")},
+                          {"copy", Text::N("copy PRESET under a new name"), "NEW",
+                           Text::N("the copy's name")}}) {
                      CLI::App& manage = g.Verb(sub, verb, summary, &a.verb);
-                     g.Word(manage, "PRESET", a.preset, "a preset's name", true, kPresetNames);
+                     g.Word(manage, "PRESET", a.preset, Text::N("a preset's name"), true,
+                            kPresetNames);
                      g.Word(manage, word, a.target, help, true,
                             std::string(verb) == "move" ? kBankNames : Offer{});
                  }
-                 CLI::App& trash = g.Verb(sub, "delete", "move PRESET to the trash", &a.verb);
-                 g.Word(trash, "PRESET", a.preset, "a preset's name", true, kPresetNames);
+                 CLI::App& trash =
+                     g.Verb(sub, "delete", Text::N("move PRESET to the trash"), &a.verb);
+                 g.Word(trash, "PRESET", a.preset, Text::N("a preset's name"), true, kPresetNames);
                  CLI::App& back =
-                     g.Verb(sub, "restore", "bring PRESET back from the trash", &a.verb);
-                 g.Word(back, "PRESET", a.preset, "a preset deleted here", true);
-                 CLI::App& names =
-                     g.Verb(sub, "names", "the names a shell completes, one a line", &a.verb);
-                 g.Word(names, "KIND", a.text, "presets, banks, tags or setlists", true,
+                     g.Verb(sub, "restore", Text::N("bring PRESET back from the trash"), &a.verb);
+                 g.Word(back, "PRESET", a.preset, Text::N("a preset deleted here"), true);
+                 CLI::App& names = g.Verb(
+                     sub, "names", Text::N("the names a shell completes, one a line"), &a.verb);
+                 g.Word(names, "KIND", a.text, Text::N("presets, banks, tags or setlists"), true,
                         Offer{{"presets", "banks", "tags", "setlists"}})
                      ->check(CLI::IsMember({"presets", "banks", "tags", "setlists"}));
              },

@@ -6,8 +6,8 @@ namespace corvid::cli {
 
 Command ListCommand() {
     return Make<NoArguments>(
-        "list", "the FTDI bridges found",
-        "Lists the FTDI bridges found: description, serial number and port.",
+        "list", Text::N("the FTDI bridges found"),
+        Text::N("Lists the FTDI bridges found: description, serial number and port."),
         {.needs = Needs::Link, .run = [](Context& context, NoArguments&) {
              const Result<std::vector<FoundDevice>> found = context.session().link().ListDevices();
              if (!found) {

@@ -6,9 +6,10 @@ namespace corvid::cli {
 
 Command MidiChannelCommand() {
     return Make<TextArguments>(
-        "midi-channel", "the MIDI channel: omni or 1-16",
-        "Sets the MIDI channel the pedal listens to: omni or 1-16. Alone, says what this editor\n"
-        "last set (the pedal does not report it).",
+        "midi-channel", Text::N("the MIDI channel: omni or 1-16"),
+        Text::N("Sets the MIDI channel the pedal listens to: omni or 1-16. Alone, says what this "
+                "editor\n"
+                "last set (the pedal does not report it)."),
         {.needs = Needs::Pedal,
          .bind =
              [](Grammar& g, CLI::App& sub, TextArguments& a) {
@@ -16,7 +17,7 @@ Command MidiChannelCommand() {
                  for (int channel = 1; channel <= 16; ++channel) {
                      channels.push_back(std::to_string(channel));
                  }
-                 g.Word(sub, "CHANNEL", a.text, "omni or 1-16", false, {channels});
+                 g.Word(sub, "CHANNEL", a.text, Text::N("omni or 1-16"), false, {channels});
              },
          .check =
              [](TextArguments& a) {

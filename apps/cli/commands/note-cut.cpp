@@ -15,15 +15,18 @@ struct NoteCutArguments {
 
 Command NoteCutCommand() {
     return Make<NoteCutArguments>(
-        "note-cut", "the notes the pedal cuts (none, one or two)",
-        "Sets the notes the pedal cuts: none, or one or two of A2 A#2 B2 C3 C#3 D3 D#3 E3.\n"
-        "The lower note goes first, whatever the order given. Alone, says what this editor last\n"
-        "set (the pedal does not report it).",
+        "note-cut", Text::N("the notes the pedal cuts (none, one or two)"),
+        Text::N(
+            "Sets the notes the pedal cuts: none, or one or two of A2 A#2 B2 C3 C#3 D3 D#3 E3.\n"
+            "The lower note goes first, whatever the order given. Alone, says what this editor "
+            "last\n"
+            "set (the pedal does not report it)."),
         {.needs = Needs::Pedal,
          .bind =
              [](Grammar& g, CLI::App& sub, NoteCutArguments& a) {
                  CLI::Option* notes =
-                     sub.add_option("NOTE", a.names, "none, one or two notes")->type_name("");
+                     sub.add_option("NOTE", a.names, Text::N("none, one or two notes"))
+                         ->type_name("");
                  std::vector<std::string> words{"none"};
                  words.insert(words.end(), noteCutNames.begin(), noteCutNames.end());
                  g.offers[notes] = {words};

@@ -12,25 +12,29 @@ namespace corvid::cli {
 
 Command PresetCommand() {
     return Make<PresetArguments>(
-        "preset", "the pedal's values to a preset file, or back",
-        "save: reads the pedal's fifteen values and writes them as a preset file (the editor's\n"
-        "format; an existing file is replaced only once the new one is complete).\n"
-        "load: checks the file, then writes each value exactly as the file holds it, one DSP\n"
-        "write per parameter that has an address, in slot order. A file that is not a preset\n"
-        "sends nothing.",
+        "preset", Text::N("the pedal's values to a preset file, or back"),
+        Text::N(
+            "save: reads the pedal's fifteen values and writes them as a preset file (the "
+            "editor's\n"
+            "format; an existing file is replaced only once the new one is complete).\n"
+            "load: checks the file, then writes each value exactly as the file holds it, one DSP\n"
+            "write per parameter that has an address, in slot order. A file that is not a preset\n"
+            "sends nothing."),
         {.needs = Needs::PedalRead,
          .bind =
              [](Grammar& g, CLI::App& sub, PresetArguments& a) {
                  sub.require_subcommand(1);
-                 CLI::App& save = g.Verb(sub, "save", "the pedal's values to FILE");
-                 g.Word(save, "FILE", a.file, "a preset file, or - for standard output", true,
-                        kFiles);
+                 CLI::App& save = g.Verb(sub, "save", Text::N("the pedal's values to FILE"));
+                 g.Word(save, "FILE", a.file, Text::N("a preset file, or - for standard output"),
+                        true, kFiles);
                  ForceFlag(save, a.force);
                  save.callback([&a] { a.save = true; });
-                 CLI::App& load = g.Verb(sub, "load", "FILE's values into the pedal");
-                 g.Word(load, "FILE", a.file,
-                        "a preset file, a preset of the library by name, or - for standard input",
-                        true, Offer{{}, true, "presets"});
+                 CLI::App& load = g.Verb(sub, "load", Text::N("FILE's values into the pedal"));
+                 g.Word(
+                     load, "FILE", a.file,
+                     Text::N(
+                         "a preset file, a preset of the library by name, or - for standard input"),
+                     true, Offer{{}, true, "presets"});
              },
          .prepare = [](Context& context, PresetArguments& a) -> std::optional<Outcome> {
              if (a.save) {

@@ -8,14 +8,14 @@ namespace corvid::cli {
 
 Command ReportCommand() {
     return Make<TextArguments>(
-        "report", "a diagnostic report for a support mail",
-        "Writes a diagnostic report (versions, system, serial ports, connection, the\n"
-        "connection doctor's findings, what the pedal answered, settings and the log) to\n"
-        "FILE, or prints it.",
+        "report", Text::N("a diagnostic report for a support mail"),
+        Text::N("Writes a diagnostic report (versions, system, serial ports, connection, the\n"
+                "connection doctor's findings, what the pedal answered, settings and the log) to\n"
+                "FILE, or prints it."),
         {.needs = Needs::Link,
          .bind =
              [](Grammar& g, CLI::App& sub, TextArguments& a) {
-                 g.Word(sub, "FILE", a.text, "default: standard output", false, kFiles);
+                 g.Word(sub, "FILE", a.text, Text::N("default: standard output"), false, kFiles);
                  ForceFlag(sub, a.force);
              },
          .prepare = [](Context& context, TextArguments& a) -> std::optional<Outcome> {

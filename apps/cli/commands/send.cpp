@@ -6,12 +6,12 @@ namespace corvid::cli {
 
 Command SendCommand() {
     return Make<TextArguments>(
-        "send", "send one raw hex message",
-        "Sends one raw hex message (two digits a byte) as it stands.",
+        "send", Text::N("send one raw hex message"),
+        Text::N("Sends one raw hex message (two digits a byte) as it stands."),
         {.needs = Needs::Pedal,
          .bind =
              [](Grammar& g, CLI::App& sub, TextArguments& a) {
-                 g.Word(sub, "HEX", a.text, "two hex digits a byte", true);
+                 g.Word(sub, "HEX", a.text, Text::N("two hex digits a byte"), true);
              },
          .check =
              [](TextArguments& a) {

@@ -6,10 +6,13 @@ namespace corvid::cli {
 
 Command SetTuningCommand() {
     return Make<TuningArguments>(
-        "set-tuning", "tell the pedal the guitar's tuning",
-        "Tells the pedal which tuning the guitar is in: none or standard (0 or 1, or the name the\n"
-        "parameter window shows, \"Standard EADGBE\"). Only these two are built into the pedal\n"
-        "yet: drop-d, dadgad and ebabdbgbbbeb (2-4) are named but refused (exit 1), nothing sent.",
+        "set-tuning", Text::N("tell the pedal the guitar's tuning"),
+        Text::N("Tells the pedal which tuning the guitar is in: none or standard (0 or 1, or the "
+                "name the\n"
+                "parameter window shows, \"Standard EADGBE\"). Only these two are built into the "
+                "pedal\n"
+                "yet: drop-d, dadgad and ebabdbgbbbeb (2-4) are named but refused (exit 1), "
+                "nothing sent."),
         {.needs = Needs::PedalRead,
          .bind = TuningWord(true, "none or standard (the others are not built in yet)",
                             {"none", "standard"}),

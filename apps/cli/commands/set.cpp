@@ -6,17 +6,18 @@ namespace corvid::cli {
 
 Command SetCommand() {
     return Make<SetArguments>(
-        "set", "write one parameter live",
-        "Writes one parameter live. PARAM is a name (\"Input Level\", input-level) or a slot\n"
-        "0-14. VALUE is raw (0x00400000) or as the windows show it: a level 0-1023 or a\n"
-        "share of its range (50.0%), a step 0-N, a pitch -12..+12, on or off.\n\n" +
-            ParameterList(),
+        "set", Text::N("write one parameter live"),
+        Text::N(
+            "Writes one parameter live. PARAM is a name (\"Input Level\", input-level) or a slot\n"
+            "0-14. VALUE is raw (0x00400000) or as the windows show it: a level 0-1023 or a\n"
+            "share of its range (50.0%), a step 0-N, a pitch -12..+12, on or off.") +
+            std::string("\n\n") + ParameterList(),
         {.needs = Needs::PedalRead,
          .bind =
              [](Grammar& g, CLI::App& sub, SetArguments& a) {
-                 g.Word(sub, "PARAM", a.parameter, "a parameter's name or slot", true,
+                 g.Word(sub, "PARAM", a.parameter, Text::N("a parameter's name or slot"), true,
                         {ParameterWords()});
-                 g.Word(sub, "VALUE", a.valueText, "raw, or as the windows show it", true,
+                 g.Word(sub, "VALUE", a.valueText, Text::N("raw, or as the windows show it"), true,
                         {{"on", "off"}});
              },
          .check =

@@ -129,37 +129,45 @@ Outcome RunSetlist(Context& context, SetlistArguments& a) {
 
 Command SetlistCommand() {
     return Make<SetlistArguments>(
-        "setlist", "ordered lists of library presets for a gig, and their printed sheet",
-        "A setlist is an ordered list of presets of the library, kept as NAME.json in the\n"
-        "Setlists folder beside the Preset folder. list (the default) names them; show NAME\n"
-        "lists one in order; create NAME makes an empty one; add NAME PRESET puts a preset at\n"
-        "the end (--at N: at position N); remove NAME PRESET takes it away (PRESET may be its\n"
-        "position). sheet NAME -o FILE.pdf prints the gig sheet: each preset's values and what\n"
-        "the controls do in it (--bank: NAME is a bank; --read-pedal reads the controls'\n"
-        "assignments from the pedal first). The page is Letter where the locale measures in\n"
-        "inches, A4 elsewhere.",
+        "setlist", Text::N("ordered lists of library presets for a gig, and their printed sheet"),
+        Text::N(
+            "A setlist is an ordered list of presets of the library, kept as NAME.json in the\n"
+            "Setlists folder beside the Preset folder. list (the default) names them; show NAME\n"
+            "lists one in order; create NAME makes an empty one; add NAME PRESET puts a preset at\n"
+            "the end (--at N: at position N); remove NAME PRESET takes it away (PRESET may be its\n"
+            "position). sheet NAME -o FILE.pdf prints the gig sheet: each preset's values and "
+            "what\n"
+            "the controls do in it (--bank: NAME is a bank; --read-pedal reads the controls'\n"
+            "assignments from the pedal first). The page is Letter where the locale measures in\n"
+            "inches, A4 elsewhere."),
         {.bind =
              [](Grammar& g, CLI::App& sub, SetlistArguments& a) {
-                 g.Verb(sub, "list", "the setlists", &a.verb);
-                 CLI::App& show = g.Verb(sub, "show", "the presets of NAME in order", &a.verb);
-                 CLI::App& create = g.Verb(sub, "create", "make an empty setlist NAME", &a.verb);
-                 CLI::App& add = g.Verb(sub, "add", "put PRESET into NAME", &a.verb);
-                 CLI::App& remove = g.Verb(sub, "remove", "take PRESET out of NAME", &a.verb);
-                 CLI::App& sheet = g.Verb(sub, "sheet", "print NAME's gig sheet to a PDF", &a.verb);
+                 g.Verb(sub, "list", Text::N("the setlists"), &a.verb);
+                 CLI::App& show =
+                     g.Verb(sub, "show", Text::N("the presets of NAME in order"), &a.verb);
+                 CLI::App& create =
+                     g.Verb(sub, "create", Text::N("make an empty setlist NAME"), &a.verb);
+                 CLI::App& add = g.Verb(sub, "add", Text::N("put PRESET into NAME"), &a.verb);
+                 CLI::App& remove =
+                     g.Verb(sub, "remove", Text::N("take PRESET out of NAME"), &a.verb);
+                 CLI::App& sheet =
+                     g.Verb(sub, "sheet", Text::N("print NAME's gig sheet to a PDF"), &a.verb);
                  for (CLI::App* verb : {&show, &create, &add, &remove, &sheet}) {
-                     g.Word(*verb, "NAME", a.name, "a setlist's name", true,
+                     g.Word(*verb, "NAME", a.name, Text::N("a setlist's name"), true,
                             verb == &create ? Offer{} : kSetlistNames);
                  }
                  for (CLI::App* verb : {&add, &remove}) {
-                     g.Word(*verb, "PRESET", a.preset, "a preset's name", true, kPresetNames);
+                     g.Word(*verb, "PRESET", a.preset, Text::N("a preset's name"), true,
+                            kPresetNames);
                  }
-                 g.Valued(add, "--at", a.at, "its position, from 1 (default: the end)", "N");
-                 g.Valued(sheet, "-o,--output", a.file, "the PDF to write", "FILE", kFiles)
+                 g.Valued(add, "--at", a.at, Text::N("its position, from 1 (default: the end)"),
+                          "N");
+                 g.Valued(sheet, "-o,--output", a.file, Text::N("the PDF to write"), "FILE", kFiles)
                      ->required();
                  ForceFlag(sheet, a.force);
-                 sheet.add_flag("--bank", a.bank, "NAME is a bank of the library");
+                 sheet.add_flag("--bank", a.bank, Text::N("NAME is a bank of the library"));
                  sheet.add_flag("--read-pedal", a.readPedal,
-                                "read the controls' assignments from the pedal first");
+                                Text::N("read the controls' assignments from the pedal first"));
              },
          .check =
              [](SetlistArguments& a) {

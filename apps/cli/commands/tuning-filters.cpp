@@ -6,9 +6,11 @@ namespace corvid::cli {
 
 Command TuningFiltersCommand() {
     return Make<TuningArguments>(
-        "tuning-filters", "the cut each open string gets from the note filters",
-        "For each group of note filters, the deepest cut each open string of the tuning gets\n"
-        "(default: Standard EADGBE), computed from the bytes the pedal receives. No pedal needed.",
+        "tuning-filters", Text::N("the cut each open string gets from the note filters"),
+        Text::N(
+            "For each group of note filters, the deepest cut each open string of the tuning gets\n"
+            "(default: Standard EADGBE), computed from the bytes the pedal receives. No pedal "
+            "needed."),
         {.needs = Needs::Nothing,
          .bind = TuningWord(false, "default: Standard EADGBE", Keys(TuningShortNames())),
          .check =

@@ -4,9 +4,9 @@ namespace corvid::cli {
 
 Command TuningUploadCommand() {
     return Make<NoArguments>(
-        "tuning-upload", "upload the note filters' coefficient tables",
-        "Uploads the 32 note filters' coefficient tables (640 bytes) after the\n"
-        "pre-upload message, as Settings > Upload Tuning Data does.",
+        "tuning-upload", Text::N("upload the note filters' coefficient tables"),
+        Text::N("Uploads the 32 note filters' coefficient tables (640 bytes) after the\n"
+                "pre-upload message, as Settings > Upload Tuning Data does."),
         {.needs = Needs::Pedal, .run = [](Context& context, NoArguments&) {
              const Result<std::size_t> uploaded = context.session().tunings().UploadTuningData();
              if (!uploaded) {

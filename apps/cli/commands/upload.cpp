@@ -8,13 +8,13 @@ namespace corvid::cli {
 
 Command UploadCommand() {
     return Make<TextArguments>(
-        "upload", "upload an algorithm (default: the first of the list)",
-        "Uploads the named algorithm (default: the first of the list) into the\n"
-        "pedal's DSP and prints the pedal's answer.",
+        "upload", Text::N("upload an algorithm (default: the first of the list)"),
+        Text::N("Uploads the named algorithm (default: the first of the list) into the\n"
+                "pedal's DSP and prints the pedal's answer."),
         {.needs = Needs::Link,
          .bind =
              [](Grammar& g, CLI::App& sub, TextArguments& a) {
-                 g.Word(sub, "NAME", a.text, "an algorithm of the list", false);
+                 g.Word(sub, "NAME", a.text, Text::N("an algorithm of the list"), false);
              },
          .run =
              [](Context& context, TextArguments& a) {

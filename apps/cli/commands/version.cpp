@@ -8,14 +8,15 @@ namespace corvid::cli {
 
 Command VersionCommand() {
     return Make<TextArguments>(
-        "version", "this editor's version; --check asks the maker's site",
-        "Prints the editor's version. --check asks the maker's web site for the newest one\n"
-        "(CORVID_WEB_BASE overrides the site) and says whether it is newer; a failed check is\n"
-        "reported on stderr and the exit status is 1.",
+        "version", Text::N("this editor's version; --check asks the maker's site"),
+        Text::N(
+            "Prints the editor's version. --check asks the maker's web site for the newest one\n"
+            "(CORVID_WEB_BASE overrides the site) and says whether it is newer; a failed check is\n"
+            "reported on stderr and the exit status is 1."),
         {.needs = Needs::Nothing,
          .bind =
              [](Grammar&, CLI::App& sub, TextArguments& a) {
-                 sub.add_flag("--check", a.given, "ask the maker's site for the newest");
+                 sub.add_flag("--check", a.given, Text::N("ask the maker's site for the newest"));
              },
          .run =
              [](Context& context, TextArguments& a) {
