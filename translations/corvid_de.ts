@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>No setlists yet</source>
-        <translation>Noch keine Setlists</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>New…</source>

@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>No setlists yet</source>
-        <translation>Aún no hay setlists</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>New…</source>

@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>No setlists yet</source>
-        <translation>Pas encore de setlist</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>New…</source>
