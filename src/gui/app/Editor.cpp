@@ -450,6 +450,11 @@ Editor::~Editor() {
         WriteSettingsText(GeometryFile(), formStudio->saveGeometry().toBase64().toStdString(),
                           error);
     }
+    // Hidden while the session still lives: the focus leaving a read-out as a window goes reads
+    // the pedal's state, which the session (gone before the windows) holds.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
 }
 
 std::filesystem::path Editor::GeometryFile() const {

@@ -23,6 +23,8 @@ TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     tblCompare->setAccessibleName(Text::N("Values side by side"));
     tblCompare->setRootIsDecorated(false);
     tblCompare->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The names whole, however long a language makes them; the values share what is left.
+    tblCompare->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     lblFile = new QLabel(Text::N("No file chosen"), this);
     lblFile->setObjectName("lblFile");
