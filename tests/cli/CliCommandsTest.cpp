@@ -1,5 +1,8 @@
 #include "CliCommands.h"
+#include "TranslatedHelp.h"
 #include "updates/VersionCheck.h"
+
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,8 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace corvid::testing {
 namespace {
@@ -335,6 +340,26 @@ TEST(CliCommands, HelpAndCompletionsAreTheOnesKept) {
     }
     EXPECT_TRUE(surface == kept) << "diff tests/cli/cli-surface.txt "
                                  << (std::filesystem::temp_directory_path() / "cli-surface.txt");
+}
+
+// A translated help line breaks at a space, or between two wide characters, once it passes its
+// width; a wide (CJK) character counts two columns, at each end of every wide range.
+TEST(CliHelp, LinesAreWrappedAtTheirWidthWithWideCharactersCountedTwice) {
+    EXPECT_EQ(cli::Wrapped("aa bb cc", 5), "aa bb\ncc");
+    EXPECT_EQ(cli::Wrapped("aa bbb\ncc", 5), "aa\nbbb\ncc");
+    EXPECT_EQ(cli::Wrapped("\u65e5\u672c\u8a9e", 5), "\u65e5\u672c\n\u8a9e");
+    for (const auto& [code, wide] : std::vector<std::pair<char16_t, bool>>{
+             {0x10FF, false}, {0x1100, true},  {0x115F, true},  {0x1160, false}, {0x2E7F, false},
+             {0x2E80, true},  {0xA4CF, true},  {0xA4D0, false}, {0xABFF, false}, {0xAC00, true},
+             {0xD7A3, true},  {0xD7A4, false}, {0xF8FF, false}, {0xF900, true},  {0xFAFF, true},
+             {0xFE2F, false}, {0xFE30, true},  {0xFE4F, true},  {0xFE50, false}, {0xFF00, true},
+             {0xFF60, true},  {0xFF61, false}, {0xFFDF, false}, {0xFFE0, true},  {0xFFE6, true},
+             {0xFFE7, false}}) {
+        // Two of them in three columns: one line when narrow, two when wide.
+        const std::string two = QString(2, QChar(code)).toStdString();
+        EXPECT_EQ(cli::Wrapped(two, 3).find('\n') != std::string::npos, wide)
+            << std::hex << static_cast<int>(code);
+    }
 }
 
 } // namespace
