@@ -1,7 +1,9 @@
 #include "preferences/Language.h"
 #include "app/StudioWindow.h"
+#include "app/TformConnectionDoctor.h"
 #include "app/TformMain.h"
 #include "parameters/ParameterPanel.h"
+#include "presets/TformHistory.h"
 #include "support/Fixtures.h"
 #include "support/Letters.h"
 
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,31 @@ TEST(Languages, TheWindowsAndTheCoreSpeakTheChosenLanguageAndSwitchAtOnce) {
     EXPECT_EQ(offered,
               (std::vector<std::string>{"System", "English", "Italiano", "Deutsch", "Fran\u00e7ais",
                                         "Espa\u00f1ol", "\u65e5\u672c\u8a9e"}));
+}
+
+// An open window's own words (the history's rows, the Info menu's lines) are said again in the
+// new language; the doctor, not run yet, stays empty rather than reporting a pass.
+TEST(Languages, OpenWindowsSayTheirWordsAgainAndTheDoctorWaitsToBeRun) {
+    TestEditor t;
+    t.Connect();
+    ASSERT_TRUE(t.core().parameters().ReadPedalState());
+    ASSERT_TRUE(t.core().parameters().Store());
+    ASSERT_TRUE(t.core().parameters().SetFootswitch(false, false));
+    t.main().menuHistory->trigger();
+    const QTreeWidget& history = *t.editor->formHistory->lstHistory;
+    ASSERT_EQ(history.topLevelItemCount(), 2);
+    EXPECT_EQ(history.topLevelItem(0)->text(2), "nothing");
+    EXPECT_TRUE(t.main().menuAppVersion->text().startsWith("Editor Version: "));
+
+    t.editor->languageItems.at(3).second->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(history.topLevelItem(0)->text(2), "nichts");
+    EXPECT_EQ(history.topLevelItem(1)->text(2), "(das erste aufbewahrte)");
+    EXPECT_TRUE(t.main().menuAppVersion->text().startsWith("Editor-Version: "));
+    EXPECT_TRUE(t.main().menuSerialNumber->text().startsWith("Seriennummer: "));
+    const TformConnectionDoctor& doctor = *t.editor->formConnectionDoctor;
+    EXPECT_EQ(doctor.lstChecks->topLevelItemCount(), 0);
+    EXPECT_TRUE(doctor.lblSummary->text().isEmpty());
 }
 
 // In every language each menu, button and tab of Studio has a letter of its own, as in English.

@@ -342,6 +342,7 @@ TEST(LibraryPanel, TheGigViewAndTheMessagesFollowTheLanguage) {
     EXPECT_EQ(gig.windowTitle(), "Vista live \u2013 Freitag");
     EXPECT_EQ(gig.next->text(), "Successivo: Set / Closer  \u25B6");
     EXPECT_EQ(panel.gigButton->text(), "Vista live");
+    EXPECT_EQ(panel.setlistChoice->placeholderText(), "Nessuna");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "link/PortDoctor.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -300,15 +302,16 @@ DoctorCheck LatencyCheck(const SystemView& system, const std::string& port) {
 } // namespace
 
 std::string StatusWord(DoctorCheck::Status status) {
+    // English in the findings and the JSON; marked so a window can show them translated.
     switch (status) {
     case DoctorCheck::Status::Pass:
-        return "pass";
+        return corvid::Text::N("pass");
     case DoctorCheck::Status::Warn:
-        return "warn";
+        return corvid::Text::N("warn");
     case DoctorCheck::Status::Fail:
         break;
     }
-    return "fail";
+    return corvid::Text::N("fail");
 }
 
 std::string FindingsText(const std::vector<DoctorCheck>& checks, const std::string& indent) {

@@ -1,6 +1,7 @@
 #include "presets/PresetLibrary.h"
 
 #include "base/PathText.h"
+#include "base/Text.h"
 #include "preferences/DataFolder.h"
 #include "presets/Presets.h"
 
@@ -226,6 +227,14 @@ Result<const LibraryEntry*> PresetLibrary::Resolve(const std::string& name) cons
     }
     return Result<const LibraryEntry*>::Refused("\"" + name +
                                                 "\" names several presets; say which: " + where);
+}
+
+std::string PresetLibrary::ShownName(const std::string& path) const {
+    const Result<const LibraryEntry*> entry = Resolve(path);
+    if (!entry) {
+        return Text::Phrase("%1 (missing)", {path});
+    }
+    return (entry.value->bank.empty() ? "" : entry.value->bank + " / ") + entry.value->name;
 }
 
 fs::path PresetLibrary::FullPath(const LibraryEntry& entry) const {

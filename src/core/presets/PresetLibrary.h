@@ -71,6 +71,9 @@ public:
     // A preset by its path inside the folder ("Bass/Deep Sub.txt"), its name with or without
     // its bank ("Bass/Deep Sub", "Deep Sub"), case aside; refused when none or several match.
     Result<const LibraryEntry*> Resolve(const std::string& name) const;
+    // A setlist's entry as a player reads it: "Bank / Name", or the path with "(missing)"
+    // when the library has no such preset any more.
+    std::string ShownName(const std::string& path) const;
     std::filesystem::path FullPath(const LibraryEntry& entry) const;
     const std::filesystem::path& Folder() const { return folder_; }
     // Why a file or bank name is not a name alone (empty, "." or "..", a folder separator);

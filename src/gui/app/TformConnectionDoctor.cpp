@@ -20,23 +20,6 @@
 
 namespace corvid {
 
-namespace {
-
-// The status a check ended with, in the language shown ("pass" in English, as the findings).
-QString StatusShown(DoctorCheck::Status status) {
-    switch (status) {
-    case DoctorCheck::Status::Pass:
-        return Text::tr("pass");
-    case DoctorCheck::Status::Warn:
-        return Text::tr("warn");
-    case DoctorCheck::Status::Fail:
-        break;
-    }
-    return Text::tr("fail");
-}
-
-} // namespace
-
 TformConnectionDoctor::TformConnectionDoctor() : QWidget(nullptr, Qt::Window) {
     setObjectName("formConnectionDoctor");
     setWindowTitle(Text::N("Connection Doctor"));
@@ -115,8 +98,8 @@ void TformConnectionDoctor::Show() {
         const QString text =
             QString::fromStdString(check.cause) +
             (check.fix.empty() ? QString() : "\n" + Text::tr("Fix: %1").arg(Q(check.fix)));
-        auto* item = new QTreeWidgetItem(
-            lstChecks, {StatusShown(check.status), QString::fromStdString(check.name), text});
+        auto* item = new QTreeWidgetItem(lstChecks, {Text::tr(StatusWord(check.status).c_str()),
+                                                     QString::fromStdString(check.name), text});
         item->setIcon(0, style()->standardIcon(icon));
         item->setToolTip(2, text);
     }

@@ -109,14 +109,6 @@ void GigView::Start(const Setlist& setlist) {
     }
 }
 
-std::string GigView::NameOf(const std::string& path) const {
-    const Result<const LibraryEntry*> entry = library_.Resolve(path);
-    if (!entry) {
-        return Text::Phrase("%1 (missing)", {path});
-    }
-    return (entry.value->bank.empty() ? "" : entry.value->bank + " / ") + entry.value->name;
-}
-
 void GigView::Show() {
     setWindowTitle(Q(Text::Phrase("Gig View \u2013 %1", {run_.List().name})));
     setlistName->setText(Q(run_.List().name));
@@ -132,7 +124,7 @@ void GigView::Show() {
         return;
     }
     position->setText(QString("%1 / %2").arg(run_.Index() + 1).arg(run_.List().presets.size()));
-    current->setText(Q(NameOf(*now)));
+    current->setText(Q(library_.ShownName(*now)));
     GigSheetEntry entry;
     if (const Result<const LibraryEntry*> found = library_.Resolve(*now)) {
         std::string problem;
@@ -148,13 +140,14 @@ void GigView::Show() {
     }
     controls->setText(lines.join("\n"));
     const std::optional<std::string> then = run_.Next();
-    next->setText(then ? Q(Text::Phrase("Next: %1  \u25B6", {NameOf(*then)}))
+    next->setText(then ? Q(Text::Phrase("Next: %1  \u25B6", {library_.ShownName(*then)}))
                        : Text::tr("Last preset of the set"));
     next->setEnabled(then.has_value());
     const bool first = run_.Index() == 0;
-    previous->setText(first ? Text::tr("First preset of the set")
-                            : Q(Text::Phrase("\u25C0  Previous: %1",
-                                             {NameOf(run_.List().presets[run_.Index() - 1])})));
+    previous->setText(
+        first ? Text::tr("First preset of the set")
+              : Q(Text::Phrase("\u25C0  Previous: %1",
+                               {library_.ShownName(run_.List().presets[run_.Index() - 1])})));
     previous->setEnabled(!first);
 }
 

@@ -55,8 +55,6 @@ private:
     bool Step(bool forward);
     // Whether a key steps through the set (and which way), or does something else.
     static std::optional<bool> StepOf(int key);
-    // The name a player reads: "Bank / Name", or the path with "(missing)".
-    std::string NameOf(const std::string& path) const;
 
     const PresetLibrary& library_;
     Actions actions_;

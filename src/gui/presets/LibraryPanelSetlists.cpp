@@ -98,10 +98,7 @@ void LibraryPanel::FillSetlist() {
     }
     int number = 0;
     for (const std::string& path : chosen.value.presets) {
-        const Result<const LibraryEntry*> entry = library_.Presets().Resolve(path);
-        const std::string shown =
-            entry ? (entry.value->bank.empty() ? "" : entry.value->bank + " / ") + entry.value->name
-                  : Text::Phrase("%1 (missing)", {path});
+        const std::string shown = library_.Presets().ShownName(path);
         auto* item = new QListWidgetItem(Q(std::to_string(++number) + ". " + shown), setlist);
         item->setData(Qt::UserRole, Q(path));
     }
