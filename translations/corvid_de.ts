@@ -2018,5 +2018,427 @@ reported on stderr and the exit status is 1.</source>
         <source>Type %1 or a percentage, then Enter; Escape restores</source>
         <translation>Gib %1 oder einen Prozentwert ein, dann Eingabe; Esc stellt wieder her</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>Stufe %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitone</source>
+        <translation>
+            <numerusform>%1 Halbton</numerusform>
+            <numerusform>%1 Halbtöne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitones</source>
+        <translation>
+            <numerusform>%1 Halbton</numerusform>
+            <numerusform>%1 Halbtöne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Control I</source>
+        <translation>Regler I</translation>
+    </message>
+    <message>
+        <source>Control II</source>
+        <translation>Regler II</translation>
+    </message>
+    <message>
+        <source>Control III</source>
+        <translation>Regler III</translation>
+    </message>
+    <message>
+        <source>Control IV</source>
+        <translation>Regler IV</translation>
+    </message>
+    <message>
+        <source>Remote Footswitch</source>
+        <translation>Externer Fußschalter</translation>
+    </message>
+    <message>
+        <source>no pitch</source>
+        <translation>keine Tonhöhe</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Note Cu&amp;t…</source>
+        <translation>T&amp;onunterdrückung…</translation>
+    </message>
+    <message>
+        <source>Voices, Tone, 1st Harmonic, Wave and Split are set on the pedal itself; shown here as last read.</source>
+        <translation>Stimmen, Klangfarbe, 1. Harmonische, Welle und Split werden am Pedal selbst eingestellt; hier wie zuletzt gelesen gezeigt.</translation>
+    </message>
+    <message>
+        <source>Not a preset</source>
+        <translation>Kein Preset</translation>
+    </message>
+    <message>
+        <source>The editor holds %1</source>
+        <translation>Der Editor hat %1</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Not readable: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>%1: not read from the pedal</source>
+        <translation>%1: nicht vom Pedal gelesen</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 here</source>
+        <translation>%1: %2, hier %3</translation>
+    </message>
+    <message>
+        <source>bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Footswitch, short press: %1</source>
+        <translation>Fußschalter, kurz drücken: %1</translation>
+    </message>
+    <message>
+        <source>Footswitch, long press: %1</source>
+        <translation>Fußschalter, lang drücken: %1</translation>
+    </message>
+    <message>
+        <source>no such preset in the library</source>
+        <translation>kein solches Preset in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>No presets.</source>
+        <translation>Keine Presets.</translation>
+    </message>
+    <message>
+        <source>The gig sheet could not be drawn</source>
+        <translation>Das Gig-Blatt konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>fix: %1</source>
+        <translation>Abhilfe: %1</translation>
+    </message>
+    <message>
+        <source>%1 ms: every bootloader acknowledgement waits up to that long, so the compatible upgrade and an EEPROM read take longer</source>
+        <translation>%1 ms: jede Bestätigung des Bootloaders wartet bis zu so lange, daher dauern die kompatible Aktualisierung und ein EEPROM-Lesen länger</translation>
+    </message>
+    <message>
+        <source>Not tried: no port of the pedal&apos;s was found</source>
+        <translation>Nicht versucht: kein Port des Pedals gefunden</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in with a USB data cable (some cables carry only power), then run the doctor again</source>
+        <translation>Das Pedal mit einem USB-Datenkabel einstecken (manche Kabel führen nur Strom), dann den Doktor erneut starten</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1: driven by %2, not ftdi_sio</source>
+        <translation>Der Wandler des Pedals: %1: betrieben von %2, nicht ftdi_sio</translation>
+    </message>
+    <message>
+        <source>%1, then plug the pedal in again</source>
+        <translation>%1, dann das Pedal neu einstecken</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1</source>
+        <translation>Der Wandler des Pedals: %1</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge; the port named is checked: %1</source>
+        <translation>Kein USB-Seriell-Wandler; geprüft wird der genannte Port: %1</translation>
+    </message>
+    <message>
+        <source>Bridges: %1; the port named is checked: %2</source>
+        <translation>Wandler: %1; geprüft wird der genannte Port: %2</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge is plugged in</source>
+        <translation>Kein USB-Seriell-Wandler ist eingesteckt</translation>
+    </message>
+    <message>
+        <source>Bridges found, none the pedal&apos;s (%1): %2</source>
+        <translation>Wandler gefunden, keiner des Pedals (%1): %2</translation>
+    </message>
+    <message>
+        <source>No such port: %1</source>
+        <translation>Kein solcher Port: %1</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in, or name its port with %1</source>
+        <translation>Das Pedal einstecken, oder seinen Port mit %1 nennen</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 ist kein serieller Port</translation>
+    </message>
+    <message>
+        <source>Name the pedal&apos;s port, e.g. %1</source>
+        <translation>Den Port des Pedals nennen, z. B. %1</translation>
+    </message>
+    <message>
+        <source>%1: you may open it</source>
+        <translation>%1: du darfst ihn öffnen</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; no groups) may not open it</source>
+        <translation>%1: du (%2; keine Gruppen) darfst ihn nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; groups %3) may not open it</source>
+        <translation>%1: du (%2; Gruppen %3) darfst ihn nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1, then log out and in again (or install the udev rule %2)</source>
+        <translation>%1, dann ab- und wieder anmelden (oder die udev-Regel %2 installieren)</translation>
+    </message>
+    <message>
+        <source>Install the udev rule %1 (it gives the logged-in user the pedal&apos;s port), or for now: %2</source>
+        <translation>Die udev-Regel %1 installieren (sie gibt dem angemeldeten Benutzer den Port des Pedals), oder vorerst: %2</translation>
+    </message>
+    <message>
+        <source>The udev rule is not installed: only the port&apos;s group may open the pedal, and ModemManager may probe it</source>
+        <translation>Die udev-Regel ist nicht installiert: nur die Gruppe des Ports darf das Pedal öffnen, und ModemManager kann es abfragen</translation>
+    </message>
+    <message>
+        <source>%1 does not name the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 nennt den Wandler des Pedals nicht (0403:6015)</translation>
+    </message>
+    <message>
+        <source>%1 matches the pedal&apos;s bridge</source>
+        <translation>%1 passt zum Wandler des Pedals</translation>
+    </message>
+    <message>
+        <source>%1 (if no braille display is used)</source>
+        <translation>%1 (wenn keine Braillezeile benutzt wird)</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule %2 keeps it away from the pedal)</source>
+        <translation>%1 (die udev-Regel %2 hält es vom Pedal fern)</translation>
+    </message>
+    <message>
+        <source>Close %1, or end it: %2</source>
+        <translation>%1 schließen oder beenden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2, pid %3</source>
+        <translation>%1 wird von %2 gehalten, PID %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the modem manager, probing new serial devices), pid %3</source>
+        <translation>%1 wird von %2 gehalten (der Modemverwaltung, die neue serielle Geräte abfragt), PID %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the braille display daemon, claiming USB serial bridges), pid %3</source>
+        <translation>%1 wird von %2 gehalten (dem Dienst für Braillezeilen, der USB-Seriell-Wandler beansprucht), PID %3</translation>
+    </message>
+    <message>
+        <source>No other program has %1 open</source>
+        <translation>Kein anderes Programm hat %1 offen</translation>
+    </message>
+    <message>
+        <source>No other program of yours has %1 open</source>
+        <translation>Kein anderes Programm von dir hat %1 offen</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running</source>
+        <translation>ModemManager läuft nicht</translation>
+    </message>
+    <message>
+        <source>ModemManager runs; the udev rule tells it to leave the pedal alone</source>
+        <translation>ModemManager läuft; die udev-Regel sagt ihm, das Pedal in Ruhe zu lassen</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and nothing tells it to leave the pedal alone: it may probe the port and hold it for seconds after the pedal is plugged in</source>
+        <translation>ModemManager läuft und nichts sagt ihm, das Pedal in Ruhe zu lassen: es kann den Port abfragen und ihn nach dem Einstecken sekundenlang halten</translation>
+    </message>
+    <message>
+        <source>%1 lets brltty claim the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 lässt brltty den Wandler des Pedals beanspruchen (0403:6015)</translation>
+    </message>
+    <message>
+        <source>No brltty rule claims the pedal&apos;s bridge</source>
+        <translation>Keine brltty-Regel beansprucht den Wandler des Pedals</translation>
+    </message>
+    <message>
+        <source>%1 is not a USB bridge: it has no latency timer</source>
+        <translation>%1 ist kein USB-Wandler: er hat keinen Latenz-Timer</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule sets it at plug-in)</source>
+        <translation>%1 (die udev-Regel setzt ihn beim Einstecken)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Not tried: the port cannot be used</source>
+        <translation>Nicht versucht: der Port kann nicht benutzt werden</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Wandler</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>udev rule</source>
+        <translation>udev-Regel</translation>
+    </message>
+    <message>
+        <source>Other programs</source>
+        <translation>Andere Programme</translation>
+    </message>
+    <message>
+        <source>Latency timer</source>
+        <translation>Latenz-Timer</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Leitung</translation>
+    </message>
+    <message>
+        <source>Install FTDI&apos;s VCP driver (%1), or in devmgmt.msc: the FT230X Basic UART under Other devices → Update driver → Search automatically; then plug the pedal in again</source>
+        <translation>Den VCP-Treiber von FTDI installieren (%1), oder in devmgmt.msc: FT230X Basic UART unter Andere Geräte → Treiber aktualisieren → Automatisch suchen; dann das Pedal neu einstecken</translation>
+    </message>
+    <message>
+        <source>Windows has seen the pedal&apos;s bridge (0403:6015), but the FTDI driver is not installed</source>
+        <translation>Windows hat den Wandler des Pedals (0403:6015) gesehen, aber der FTDI-Treiber ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is not installed</source>
+        <translation>Der FTDI-Treiber ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed without its serial port part (VCP): the pedal gets no COM port</source>
+        <translation>Der FTDI-Treiber ist ohne seinen seriellen Teil (VCP) installiert: das Pedal bekommt keinen COM-Port</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed (its version shows once the pedal is plugged in)</source>
+        <translation>Der FTDI-Treiber ist installiert (seine Version zeigt sich, sobald das Pedal eingesteckt ist)</translation>
+    </message>
+    <message>
+        <source>FTDI driver %1</source>
+        <translation>FTDI-Treiber %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s; the port named is checked: %1</source>
+        <translation>Der FTDI-Treiber betreibt keinen Wandler des Pedals; geprüft wird der genannte Port: %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s (0403:6015): it is not plugged in</source>
+        <translation>Der FTDI-Treiber betreibt keinen Wandler des Pedals (0403:6015): es ist nicht eingesteckt</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge (serial %1) has no COM port: the driver&apos;s Load VCP option is off</source>
+        <translation>Der Wandler des Pedals (Seriennummer %1) hat keinen COM-Port: die Option Load VCP des Treibers ist aus</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Universal Serial Bus controllers → USB Serial Converter → Properties → Advanced → tick Load VCP; then plug the pedal in again</source>
+        <translation>In devmgmt.msc: USB-Controller → USB Serial Converter → Eigenschaften → Erweitert → Load VCP ankreuzen; dann das Pedal neu einstecken</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Ports (COM &amp; LPT) → USB Serial Port (%1) → Properties → Port Settings → Advanced… → Latency Timer (msec): 1</source>
+        <translation>In devmgmt.msc: Anschlüsse (COM &amp; LPT) → USB Serial Port (%1) → Eigenschaften → Anschlusseinstellungen → Erweitert… → Latency Timer (msec): 1</translation>
+    </message>
+    <message>
+        <source>The built-in emulated pedal</source>
+        <translation>Das eingebaute emulierte Pedal</translation>
+    </message>
+    <message>
+        <source>Mend what failed above first</source>
+        <translation>Zuerst beheben, was oben fehlschlug</translation>
+    </message>
+    <message>
+        <source>Connected in upgrade mode: the bootloader has the line</source>
+        <translation>Im Aktualisierungsmodus verbunden: der Bootloader hat die Leitung</translation>
+    </message>
+    <message>
+        <source>Finish the upgrade, or untick Upgrade Mode, Disconnect and Connect</source>
+        <translation>Die Aktualisierung abschließen, oder Aktualisierungsmodus abwählen, Trennen und Verbinden</translation>
+    </message>
+    <message>
+        <source>Not tried: no pedal was found to open</source>
+        <translation>Nicht versucht: kein Pedal zum Öffnen gefunden</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in (see the checks above)</source>
+        <translation>Das Pedal einstecken (siehe die Prüfungen oben)</translation>
+    </message>
+    <message>
+        <source>The port does not open: %1</source>
+        <translation>Der Port öffnet nicht: %1</translation>
+    </message>
+    <message>
+        <source>See the checks above</source>
+        <translation>Siehe die Prüfungen oben</translation>
+    </message>
+    <message>
+        <source>Opens at 115,200 8N1 and the pedal answers: firmware %1, algorithm %2</source>
+        <translation>Öffnet mit 115.200 8N1 und das Pedal antwortet: Firmware %1, Algorithmus %2</translation>
+    </message>
+    <message>
+        <source>The bootloader answers instead of the pedal: it waits for a firmware upgrade</source>
+        <translation>Der Bootloader antwortet statt des Pedals: er wartet auf eine Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>%1, or Firmware Upgrade in the window</source>
+        <translation>%1, oder Firmware-Aktualisierung im Fenster</translation>
+    </message>
+    <message>
+        <source>The request could not be sent: %1</source>
+        <translation>Die Anfrage konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>The pedal takes bytes but does not answer: is it powered, is the algorithm uploaded?</source>
+        <translation>Das Pedal nimmt Bytes an, antwortet aber nicht: hat es Strom, ist der Algorithmus hochgeladen?</translation>
+    </message>
+    <message>
+        <source>Power the pedal, then upload the algorithm: %1</source>
+        <translation>Das Pedal mit Strom versorgen, dann den Algorithmus hochladen: %1</translation>
+    </message>
+    <message>
+        <source>Garbage comes back (another device, or another speed): %1</source>
+        <translation>Es kommt Unsinn zurück (ein anderes Gerät oder eine andere Geschwindigkeit): %1</translation>
+    </message>
+    <message>
+        <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
+        <translation>Prüfen, dass der Port der des Pedals ist und nichts anderes seine Geschwindigkeit geändert hat</translation>
+    </message>
 </context>
 </TS>

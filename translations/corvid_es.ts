@@ -2018,5 +2018,427 @@ reported on stderr and the exit status is 1.</source>
         <source>Type %1 or a percentage, then Enter; Escape restores</source>
         <translation>Escribe %1 o un porcentaje y pulsa Intro; Esc restaura</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>paso %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitone</source>
+        <translation>
+            <numerusform>%1 semitono</numerusform>
+            <numerusform>%1 semitonos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitones</source>
+        <translation>
+            <numerusform>%1 semitono</numerusform>
+            <numerusform>%1 semitonos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Control I</source>
+        <translation>Control I</translation>
+    </message>
+    <message>
+        <source>Control II</source>
+        <translation>Control II</translation>
+    </message>
+    <message>
+        <source>Control III</source>
+        <translation>Control III</translation>
+    </message>
+    <message>
+        <source>Control IV</source>
+        <translation>Control IV</translation>
+    </message>
+    <message>
+        <source>Remote Footswitch</source>
+        <translation>Interruptor remoto</translation>
+    </message>
+    <message>
+        <source>no pitch</source>
+        <translation>sin altura</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuera de rango</translation>
+    </message>
+    <message>
+        <source>Note Cu&amp;t…</source>
+        <translation>Corte de no&amp;tas…</translation>
+    </message>
+    <message>
+        <source>Voices, Tone, 1st Harmonic, Wave and Split are set on the pedal itself; shown here as last read.</source>
+        <translation>Voces, Tono, 1.er armónico, Onda y Split se ajustan en el propio pedal; aquí se muestran como se leyeron por última vez.</translation>
+    </message>
+    <message>
+        <source>Not a preset</source>
+        <translation>No es un preset</translation>
+    </message>
+    <message>
+        <source>The editor holds %1</source>
+        <translation>El editor tiene %1</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Sin asignar</translation>
+    </message>
+    <message>
+        <source>Not readable: %1</source>
+        <translation>No se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>%1: not read from the pedal</source>
+        <translation>%1: no leído del pedal</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 here</source>
+        <translation>%1: %2, aquí %3</translation>
+    </message>
+    <message>
+        <source>bypass</source>
+        <translation>bypass</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>preset</translation>
+    </message>
+    <message>
+        <source>Footswitch, short press: %1</source>
+        <translation>Interruptor, pulsación corta: %1</translation>
+    </message>
+    <message>
+        <source>Footswitch, long press: %1</source>
+        <translation>Interruptor, pulsación larga: %1</translation>
+    </message>
+    <message>
+        <source>no such preset in the library</source>
+        <translation>no hay tal preset en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>página %1</translation>
+    </message>
+    <message>
+        <source>No presets.</source>
+        <translation>Ningún preset.</translation>
+    </message>
+    <message>
+        <source>The gig sheet could not be drawn</source>
+        <translation>No se pudo dibujar la hoja del concierto</translation>
+    </message>
+    <message>
+        <source>fix: %1</source>
+        <translation>solución: %1</translation>
+    </message>
+    <message>
+        <source>%1 ms: every bootloader acknowledgement waits up to that long, so the compatible upgrade and an EEPROM read take longer</source>
+        <translation>%1 ms: cada confirmación del bootloader espera hasta ese tiempo, así que la actualización compatible y una lectura de la EEPROM tardan más</translation>
+    </message>
+    <message>
+        <source>Not tried: no port of the pedal&apos;s was found</source>
+        <translation>No probado: no se encontró ningún puerto del pedal</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in with a USB data cable (some cables carry only power), then run the doctor again</source>
+        <translation>Conecta el pedal con un cable USB de datos (algunos cables solo llevan corriente), luego vuelve a ejecutar el doctor</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1: driven by %2, not ftdi_sio</source>
+        <translation>El conversor del pedal: %1: manejado por %2, no por ftdi_sio</translation>
+    </message>
+    <message>
+        <source>%1, then plug the pedal in again</source>
+        <translation>%1, luego vuelve a conectar el pedal</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1</source>
+        <translation>El conversor del pedal: %1</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge; the port named is checked: %1</source>
+        <translation>Ningún conversor USB-serie; se comprueba el puerto indicado: %1</translation>
+    </message>
+    <message>
+        <source>Bridges: %1; the port named is checked: %2</source>
+        <translation>Conversores: %1; se comprueba el puerto indicado: %2</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge is plugged in</source>
+        <translation>No hay ningún conversor USB-serie conectado</translation>
+    </message>
+    <message>
+        <source>Bridges found, none the pedal&apos;s (%1): %2</source>
+        <translation>Conversores encontrados, ninguno del pedal (%1): %2</translation>
+    </message>
+    <message>
+        <source>No such port: %1</source>
+        <translation>No existe el puerto: %1</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in, or name its port with %1</source>
+        <translation>Conecta el pedal, o indica su puerto con %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 no es un puerto serie</translation>
+    </message>
+    <message>
+        <source>Name the pedal&apos;s port, e.g. %1</source>
+        <translation>Indica el puerto del pedal, p. ej. %1</translation>
+    </message>
+    <message>
+        <source>%1: you may open it</source>
+        <translation>%1: puedes abrirlo</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; no groups) may not open it</source>
+        <translation>%1: tú (%2; sin grupos) no puedes abrirlo</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; groups %3) may not open it</source>
+        <translation>%1: tú (%2; grupos %3) no puedes abrirlo</translation>
+    </message>
+    <message>
+        <source>%1, then log out and in again (or install the udev rule %2)</source>
+        <translation>%1, luego cierra la sesión y vuelve a entrar (o instala la regla udev %2)</translation>
+    </message>
+    <message>
+        <source>Install the udev rule %1 (it gives the logged-in user the pedal&apos;s port), or for now: %2</source>
+        <translation>Instala la regla udev %1 (da el puerto del pedal al usuario con sesión iniciada), o por ahora: %2</translation>
+    </message>
+    <message>
+        <source>The udev rule is not installed: only the port&apos;s group may open the pedal, and ModemManager may probe it</source>
+        <translation>La regla udev no está instalada: solo el grupo del puerto puede abrir el pedal, y ModemManager puede sondearlo</translation>
+    </message>
+    <message>
+        <source>%1 does not name the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 no nombra el conversor del pedal (0403:6015)</translation>
+    </message>
+    <message>
+        <source>%1 matches the pedal&apos;s bridge</source>
+        <translation>%1 corresponde al conversor del pedal</translation>
+    </message>
+    <message>
+        <source>%1 (if no braille display is used)</source>
+        <translation>%1 (si no se usa una línea braille)</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule %2 keeps it away from the pedal)</source>
+        <translation>%1 (la regla udev %2 lo mantiene lejos del pedal)</translation>
+    </message>
+    <message>
+        <source>Close %1, or end it: %2</source>
+        <translation>Cierra %1, o termínalo: %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2, pid %3</source>
+        <translation>%1 lo retiene %2, pid %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the modem manager, probing new serial devices), pid %3</source>
+        <translation>%1 lo retiene %2 (el gestor de módems, que sondea los nuevos dispositivos serie), pid %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the braille display daemon, claiming USB serial bridges), pid %3</source>
+        <translation>%1 lo retiene %2 (el servicio de líneas braille, que se apropia de los conversores USB-serie), pid %3</translation>
+    </message>
+    <message>
+        <source>No other program has %1 open</source>
+        <translation>Ningún otro programa tiene abierto %1</translation>
+    </message>
+    <message>
+        <source>No other program of yours has %1 open</source>
+        <translation>Ningún otro programa tuyo tiene abierto %1</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running</source>
+        <translation>ModemManager no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>ModemManager runs; the udev rule tells it to leave the pedal alone</source>
+        <translation>ModemManager se ejecuta; la regla udev le dice que deje el pedal en paz</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and nothing tells it to leave the pedal alone: it may probe the port and hold it for seconds after the pedal is plugged in</source>
+        <translation>ModemManager se ejecuta y nada le dice que deje el pedal en paz: puede sondear el puerto y retenerlo segundos tras conectar el pedal</translation>
+    </message>
+    <message>
+        <source>%1 lets brltty claim the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 deja que brltty se apropie del conversor del pedal (0403:6015)</translation>
+    </message>
+    <message>
+        <source>No brltty rule claims the pedal&apos;s bridge</source>
+        <translation>Ninguna regla de brltty se apropia del conversor del pedal</translation>
+    </message>
+    <message>
+        <source>%1 is not a USB bridge: it has no latency timer</source>
+        <translation>%1 no es un conversor USB: no tiene temporizador de latencia</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule sets it at plug-in)</source>
+        <translation>%1 (la regla udev lo fija al conectar)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Not tried: the port cannot be used</source>
+        <translation>No probado: el puerto no se puede usar</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>udev rule</source>
+        <translation>Regla udev</translation>
+    </message>
+    <message>
+        <source>Other programs</source>
+        <translation>Otros programas</translation>
+    </message>
+    <message>
+        <source>Latency timer</source>
+        <translation>Temporizador de latencia</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Install FTDI&apos;s VCP driver (%1), or in devmgmt.msc: the FT230X Basic UART under Other devices → Update driver → Search automatically; then plug the pedal in again</source>
+        <translation>Instala el controlador VCP de FTDI (%1), o en devmgmt.msc: FT230X Basic UART en Otros dispositivos → Actualizar controlador → Buscar automáticamente; luego vuelve a conectar el pedal</translation>
+    </message>
+    <message>
+        <source>Windows has seen the pedal&apos;s bridge (0403:6015), but the FTDI driver is not installed</source>
+        <translation>Windows ha visto el conversor del pedal (0403:6015), pero el controlador FTDI no está instalado</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is not installed</source>
+        <translation>El controlador FTDI no está instalado</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed without its serial port part (VCP): the pedal gets no COM port</source>
+        <translation>El controlador FTDI está instalado sin su parte de puerto serie (VCP): el pedal no obtiene puerto COM</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed (its version shows once the pedal is plugged in)</source>
+        <translation>El controlador FTDI está instalado (su versión aparece al conectar el pedal)</translation>
+    </message>
+    <message>
+        <source>FTDI driver %1</source>
+        <translation>Controlador FTDI %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s; the port named is checked: %1</source>
+        <translation>El controlador FTDI no maneja ningún conversor del pedal; se comprueba el puerto indicado: %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s (0403:6015): it is not plugged in</source>
+        <translation>El controlador FTDI no maneja ningún conversor del pedal (0403:6015): no está conectado</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge (serial %1) has no COM port: the driver&apos;s Load VCP option is off</source>
+        <translation>El conversor del pedal (serie %1) no tiene puerto COM: la opción Load VCP del controlador está desactivada</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Universal Serial Bus controllers → USB Serial Converter → Properties → Advanced → tick Load VCP; then plug the pedal in again</source>
+        <translation>En devmgmt.msc: Controladoras de bus serie universal → USB Serial Converter → Propiedades → Opciones avanzadas → marca Load VCP; luego vuelve a conectar el pedal</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Ports (COM &amp; LPT) → USB Serial Port (%1) → Properties → Port Settings → Advanced… → Latency Timer (msec): 1</source>
+        <translation>En devmgmt.msc: Puertos (COM y LPT) → USB Serial Port (%1) → Propiedades → Configuración de puerto → Opciones avanzadas… → Latency Timer (msec): 1</translation>
+    </message>
+    <message>
+        <source>The built-in emulated pedal</source>
+        <translation>El pedal emulado integrado</translation>
+    </message>
+    <message>
+        <source>Mend what failed above first</source>
+        <translation>Arregla primero lo que falló arriba</translation>
+    </message>
+    <message>
+        <source>Connected in upgrade mode: the bootloader has the line</source>
+        <translation>Conectado en modo de actualización: el bootloader tiene la línea</translation>
+    </message>
+    <message>
+        <source>Finish the upgrade, or untick Upgrade Mode, Disconnect and Connect</source>
+        <translation>Termina la actualización, o desmarca Modo de actualización, Desconectar y Conectar</translation>
+    </message>
+    <message>
+        <source>Not tried: no pedal was found to open</source>
+        <translation>No probado: no se encontró ningún pedal que abrir</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in (see the checks above)</source>
+        <translation>Conecta el pedal (mira las comprobaciones de arriba)</translation>
+    </message>
+    <message>
+        <source>The port does not open: %1</source>
+        <translation>El puerto no se abre: %1</translation>
+    </message>
+    <message>
+        <source>See the checks above</source>
+        <translation>Mira las comprobaciones de arriba</translation>
+    </message>
+    <message>
+        <source>Opens at 115,200 8N1 and the pedal answers: firmware %1, algorithm %2</source>
+        <translation>Se abre a 115.200 8N1 y el pedal responde: firmware %1, algoritmo %2</translation>
+    </message>
+    <message>
+        <source>The bootloader answers instead of the pedal: it waits for a firmware upgrade</source>
+        <translation>Responde el bootloader en lugar del pedal: espera una actualización de firmware</translation>
+    </message>
+    <message>
+        <source>%1, or Firmware Upgrade in the window</source>
+        <translation>%1, o Actualización de firmware en la ventana</translation>
+    </message>
+    <message>
+        <source>The request could not be sent: %1</source>
+        <translation>No se pudo enviar la petición: %1</translation>
+    </message>
+    <message>
+        <source>The pedal takes bytes but does not answer: is it powered, is the algorithm uploaded?</source>
+        <translation>El pedal recibe bytes pero no responde: ¿tiene corriente, está subido el algoritmo?</translation>
+    </message>
+    <message>
+        <source>Power the pedal, then upload the algorithm: %1</source>
+        <translation>Alimenta el pedal y luego sube el algoritmo: %1</translation>
+    </message>
+    <message>
+        <source>Garbage comes back (another device, or another speed): %1</source>
+        <translation>Vuelven datos sin sentido (otro dispositivo, u otra velocidad): %1</translation>
+    </message>
+    <message>
+        <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
+        <translation>Comprueba que el puerto es el del pedal y que nada más cambió su velocidad</translation>
+    </message>
 </context>
 </TS>

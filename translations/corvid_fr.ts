@@ -2018,5 +2018,427 @@ reported on stderr and the exit status is 1.</source>
         <source>Type %1 or a percentage, then Enter; Escape restores</source>
         <translation>Tapez %1 ou un pourcentage, puis Entrée ; Échap rétablit</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>pas %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitone</source>
+        <translation>
+            <numerusform>%1 demi-ton</numerusform>
+            <numerusform>%1 demi-tons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitones</source>
+        <translation>
+            <numerusform>%1 demi-ton</numerusform>
+            <numerusform>%1 demi-tons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Control I</source>
+        <translation>Commande I</translation>
+    </message>
+    <message>
+        <source>Control II</source>
+        <translation>Commande II</translation>
+    </message>
+    <message>
+        <source>Control III</source>
+        <translation>Commande III</translation>
+    </message>
+    <message>
+        <source>Control IV</source>
+        <translation>Commande IV</translation>
+    </message>
+    <message>
+        <source>Remote Footswitch</source>
+        <translation>Footswitch externe</translation>
+    </message>
+    <message>
+        <source>no pitch</source>
+        <translation>aucune hauteur</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>hors plage</translation>
+    </message>
+    <message>
+        <source>Note Cu&amp;t…</source>
+        <translation>Coupure de no&amp;tes…</translation>
+    </message>
+    <message>
+        <source>Voices, Tone, 1st Harmonic, Wave and Split are set on the pedal itself; shown here as last read.</source>
+        <translation>Voix, Tonalité, 1re harmonique, Onde et Split se règlent sur la pédale elle-même ; affichés ici tels que lus en dernier.</translation>
+    </message>
+    <message>
+        <source>Not a preset</source>
+        <translation>Pas un preset</translation>
+    </message>
+    <message>
+        <source>The editor holds %1</source>
+        <translation>L&apos;éditeur a %1</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Non assigné</translation>
+    </message>
+    <message>
+        <source>Not readable: %1</source>
+        <translation>Illisible : %1</translation>
+    </message>
+    <message>
+        <source>%1: not read from the pedal</source>
+        <translation>%1 : non lu depuis la pédale</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 here</source>
+        <translation>%1 : %2, ici %3</translation>
+    </message>
+    <message>
+        <source>bypass</source>
+        <translation>bypass</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>preset</translation>
+    </message>
+    <message>
+        <source>Footswitch, short press: %1</source>
+        <translation>Footswitch, appui court : %1</translation>
+    </message>
+    <message>
+        <source>Footswitch, long press: %1</source>
+        <translation>Footswitch, appui long : %1</translation>
+    </message>
+    <message>
+        <source>no such preset in the library</source>
+        <translation>aucun preset de ce nom dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>No presets.</source>
+        <translation>Aucun preset.</translation>
+    </message>
+    <message>
+        <source>The gig sheet could not be drawn</source>
+        <translation>La feuille de concert n&apos;a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>fix: %1</source>
+        <translation>solution : %1</translation>
+    </message>
+    <message>
+        <source>%1 ms: every bootloader acknowledgement waits up to that long, so the compatible upgrade and an EEPROM read take longer</source>
+        <translation>%1 ms : chaque accusé du bootloader attend jusqu&apos;à ce délai, la mise à jour compatible et une lecture de l&apos;EEPROM prennent donc plus de temps</translation>
+    </message>
+    <message>
+        <source>Not tried: no port of the pedal&apos;s was found</source>
+        <translation>Non essayé : aucun port de la pédale n&apos;a été trouvé</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in with a USB data cable (some cables carry only power), then run the doctor again</source>
+        <translation>Branchez la pédale avec un câble USB de données (certains câbles ne font passer que le courant), puis relancez le docteur</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1: driven by %2, not ftdi_sio</source>
+        <translation>Le convertisseur de la pédale : %1 : piloté par %2, pas ftdi_sio</translation>
+    </message>
+    <message>
+        <source>%1, then plug the pedal in again</source>
+        <translation>%1, puis rebranchez la pédale</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1</source>
+        <translation>Le convertisseur de la pédale : %1</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge; the port named is checked: %1</source>
+        <translation>Aucun convertisseur USB-série ; le port indiqué est vérifié : %1</translation>
+    </message>
+    <message>
+        <source>Bridges: %1; the port named is checked: %2</source>
+        <translation>Convertisseurs : %1 ; le port indiqué est vérifié : %2</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge is plugged in</source>
+        <translation>Aucun convertisseur USB-série n&apos;est branché</translation>
+    </message>
+    <message>
+        <source>Bridges found, none the pedal&apos;s (%1): %2</source>
+        <translation>Convertisseurs trouvés, aucun de la pédale (%1) : %2</translation>
+    </message>
+    <message>
+        <source>No such port: %1</source>
+        <translation>Port inexistant : %1</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in, or name its port with %1</source>
+        <translation>Branchez la pédale, ou indiquez son port avec %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 n&apos;est pas un port série</translation>
+    </message>
+    <message>
+        <source>Name the pedal&apos;s port, e.g. %1</source>
+        <translation>Indiquez le port de la pédale, p. ex. %1</translation>
+    </message>
+    <message>
+        <source>%1: you may open it</source>
+        <translation>%1 : vous pouvez l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; no groups) may not open it</source>
+        <translation>%1 : vous (%2 ; aucun groupe) ne pouvez pas l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; groups %3) may not open it</source>
+        <translation>%1 : vous (%2 ; groupes %3) ne pouvez pas l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>%1, then log out and in again (or install the udev rule %2)</source>
+        <translation>%1, puis fermez et rouvrez la session (ou installez la règle udev %2)</translation>
+    </message>
+    <message>
+        <source>Install the udev rule %1 (it gives the logged-in user the pedal&apos;s port), or for now: %2</source>
+        <translation>Installez la règle udev %1 (elle donne le port de la pédale à l&apos;utilisateur connecté), ou pour l&apos;instant : %2</translation>
+    </message>
+    <message>
+        <source>The udev rule is not installed: only the port&apos;s group may open the pedal, and ModemManager may probe it</source>
+        <translation>La règle udev n&apos;est pas installée : seul le groupe du port peut ouvrir la pédale, et ModemManager peut la sonder</translation>
+    </message>
+    <message>
+        <source>%1 does not name the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 ne nomme pas le convertisseur de la pédale (0403:6015)</translation>
+    </message>
+    <message>
+        <source>%1 matches the pedal&apos;s bridge</source>
+        <translation>%1 correspond au convertisseur de la pédale</translation>
+    </message>
+    <message>
+        <source>%1 (if no braille display is used)</source>
+        <translation>%1 (si aucun afficheur braille n&apos;est utilisé)</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule %2 keeps it away from the pedal)</source>
+        <translation>%1 (la règle udev %2 le tient à l&apos;écart de la pédale)</translation>
+    </message>
+    <message>
+        <source>Close %1, or end it: %2</source>
+        <translation>Fermez %1, ou arrêtez-le : %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2, pid %3</source>
+        <translation>%1 est tenu par %2, pid %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the modem manager, probing new serial devices), pid %3</source>
+        <translation>%1 est tenu par %2 (le gestionnaire de modems, qui sonde les nouveaux périphériques série), pid %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the braille display daemon, claiming USB serial bridges), pid %3</source>
+        <translation>%1 est tenu par %2 (le démon des afficheurs braille, qui s&apos;empare des convertisseurs USB-série), pid %3</translation>
+    </message>
+    <message>
+        <source>No other program has %1 open</source>
+        <translation>Aucun autre programme n&apos;a ouvert %1</translation>
+    </message>
+    <message>
+        <source>No other program of yours has %1 open</source>
+        <translation>Aucun autre de vos programmes n&apos;a ouvert %1</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running</source>
+        <translation>ModemManager ne tourne pas</translation>
+    </message>
+    <message>
+        <source>ModemManager runs; the udev rule tells it to leave the pedal alone</source>
+        <translation>ModemManager tourne ; la règle udev lui dit de laisser la pédale tranquille</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and nothing tells it to leave the pedal alone: it may probe the port and hold it for seconds after the pedal is plugged in</source>
+        <translation>ModemManager tourne et rien ne lui dit de laisser la pédale tranquille : il peut sonder le port et le garder des secondes après le branchement de la pédale</translation>
+    </message>
+    <message>
+        <source>%1 lets brltty claim the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 laisse brltty s&apos;emparer du convertisseur de la pédale (0403:6015)</translation>
+    </message>
+    <message>
+        <source>No brltty rule claims the pedal&apos;s bridge</source>
+        <translation>Aucune règle brltty ne s&apos;empare du convertisseur de la pédale</translation>
+    </message>
+    <message>
+        <source>%1 is not a USB bridge: it has no latency timer</source>
+        <translation>%1 n&apos;est pas un convertisseur USB : il n&apos;a pas de minuterie de latence</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule sets it at plug-in)</source>
+        <translation>%1 (la règle udev la règle au branchement)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Not tried: the port cannot be used</source>
+        <translation>Non essayé : le port ne peut pas être utilisé</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>udev rule</source>
+        <translation>Règle udev</translation>
+    </message>
+    <message>
+        <source>Other programs</source>
+        <translation>Autres programmes</translation>
+    </message>
+    <message>
+        <source>Latency timer</source>
+        <translation>Minuterie de latence</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <source>Install FTDI&apos;s VCP driver (%1), or in devmgmt.msc: the FT230X Basic UART under Other devices → Update driver → Search automatically; then plug the pedal in again</source>
+        <translation>Installez le pilote VCP de FTDI (%1), ou dans devmgmt.msc : FT230X Basic UART sous Autres périphériques → Mettre à jour le pilote → Rechercher automatiquement ; puis rebranchez la pédale</translation>
+    </message>
+    <message>
+        <source>Windows has seen the pedal&apos;s bridge (0403:6015), but the FTDI driver is not installed</source>
+        <translation>Windows a vu le convertisseur de la pédale (0403:6015), mais le pilote FTDI n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is not installed</source>
+        <translation>Le pilote FTDI n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed without its serial port part (VCP): the pedal gets no COM port</source>
+        <translation>Le pilote FTDI est installé sans sa partie port série (VCP) : la pédale n&apos;obtient pas de port COM</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed (its version shows once the pedal is plugged in)</source>
+        <translation>Le pilote FTDI est installé (sa version s&apos;affiche une fois la pédale branchée)</translation>
+    </message>
+    <message>
+        <source>FTDI driver %1</source>
+        <translation>Pilote FTDI %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s; the port named is checked: %1</source>
+        <translation>Le pilote FTDI ne gère aucun convertisseur de la pédale ; le port indiqué est vérifié : %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s (0403:6015): it is not plugged in</source>
+        <translation>Le pilote FTDI ne gère aucun convertisseur de la pédale (0403:6015) : elle n&apos;est pas branchée</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge (serial %1) has no COM port: the driver&apos;s Load VCP option is off</source>
+        <translation>Le convertisseur de la pédale (série %1) n&apos;a pas de port COM : l&apos;option Load VCP du pilote est désactivée</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Universal Serial Bus controllers → USB Serial Converter → Properties → Advanced → tick Load VCP; then plug the pedal in again</source>
+        <translation>Dans devmgmt.msc : Contrôleurs de bus USB → USB Serial Converter → Propriétés → Avancé → cochez Load VCP ; puis rebranchez la pédale</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Ports (COM &amp; LPT) → USB Serial Port (%1) → Properties → Port Settings → Advanced… → Latency Timer (msec): 1</source>
+        <translation>Dans devmgmt.msc : Ports (COM et LPT) → USB Serial Port (%1) → Propriétés → Paramètres du port → Avancé… → Latency Timer (msec) : 1</translation>
+    </message>
+    <message>
+        <source>The built-in emulated pedal</source>
+        <translation>La pédale émulée intégrée</translation>
+    </message>
+    <message>
+        <source>Mend what failed above first</source>
+        <translation>Réparez d&apos;abord ce qui a échoué plus haut</translation>
+    </message>
+    <message>
+        <source>Connected in upgrade mode: the bootloader has the line</source>
+        <translation>Connecté en mode mise à jour : le bootloader tient la liaison</translation>
+    </message>
+    <message>
+        <source>Finish the upgrade, or untick Upgrade Mode, Disconnect and Connect</source>
+        <translation>Terminez la mise à jour, ou décochez Mode mise à jour, Déconnecter puis Connecter</translation>
+    </message>
+    <message>
+        <source>Not tried: no pedal was found to open</source>
+        <translation>Non essayé : aucune pédale trouvée à ouvrir</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in (see the checks above)</source>
+        <translation>Branchez la pédale (voir les vérifications plus haut)</translation>
+    </message>
+    <message>
+        <source>The port does not open: %1</source>
+        <translation>Le port ne s&apos;ouvre pas : %1</translation>
+    </message>
+    <message>
+        <source>See the checks above</source>
+        <translation>Voir les vérifications plus haut</translation>
+    </message>
+    <message>
+        <source>Opens at 115,200 8N1 and the pedal answers: firmware %1, algorithm %2</source>
+        <translation>S&apos;ouvre à 115 200 8N1 et la pédale répond : firmware %1, algorithme %2</translation>
+    </message>
+    <message>
+        <source>The bootloader answers instead of the pedal: it waits for a firmware upgrade</source>
+        <translation>Le bootloader répond à la place de la pédale : il attend une mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>%1, or Firmware Upgrade in the window</source>
+        <translation>%1, ou Mise à jour du firmware dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>The request could not be sent: %1</source>
+        <translation>La requête n&apos;a pas pu être envoyée : %1</translation>
+    </message>
+    <message>
+        <source>The pedal takes bytes but does not answer: is it powered, is the algorithm uploaded?</source>
+        <translation>La pédale reçoit des octets mais ne répond pas : est-elle alimentée, l&apos;algorithme est-il envoyé ?</translation>
+    </message>
+    <message>
+        <source>Power the pedal, then upload the algorithm: %1</source>
+        <translation>Alimentez la pédale, puis envoyez l&apos;algorithme : %1</translation>
+    </message>
+    <message>
+        <source>Garbage comes back (another device, or another speed): %1</source>
+        <translation>Des octets incohérents reviennent (un autre périphérique, ou une autre vitesse) : %1</translation>
+    </message>
+    <message>
+        <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
+        <translation>Vérifiez que le port est celui de la pédale et que rien d&apos;autre n&apos;a changé sa vitesse</translation>
+    </message>
 </context>
 </TS>

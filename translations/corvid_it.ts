@@ -2018,5 +2018,427 @@ reported on stderr and the exit status is 1.</source>
         <source>Type %1 or a percentage, then Enter; Escape restores</source>
         <translation>Digita %1 o una percentuale, poi Invio; Esc ripristina</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>acceso</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>passo %1 di %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitone</source>
+        <translation>
+            <numerusform>%1 semitono</numerusform>
+            <numerusform>%1 semitoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitones</source>
+        <translation>
+            <numerusform>%1 semitono</numerusform>
+            <numerusform>%1 semitoni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Control I</source>
+        <translation>Controllo I</translation>
+    </message>
+    <message>
+        <source>Control II</source>
+        <translation>Controllo II</translation>
+    </message>
+    <message>
+        <source>Control III</source>
+        <translation>Controllo III</translation>
+    </message>
+    <message>
+        <source>Control IV</source>
+        <translation>Controllo IV</translation>
+    </message>
+    <message>
+        <source>Remote Footswitch</source>
+        <translation>Footswitch remoto</translation>
+    </message>
+    <message>
+        <source>no pitch</source>
+        <translation>nessuna altezza</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Note Cu&amp;t…</source>
+        <translation>Taglio no&amp;te…</translation>
+    </message>
+    <message>
+        <source>Voices, Tone, 1st Harmonic, Wave and Split are set on the pedal itself; shown here as last read.</source>
+        <translation>Voci, Tono, 1ª armonica, Onda e Split si regolano sul pedale stesso; qui appaiono come letti l&apos;ultima volta.</translation>
+    </message>
+    <message>
+        <source>Not a preset</source>
+        <translation>Non è un preset</translation>
+    </message>
+    <message>
+        <source>The editor holds %1</source>
+        <translation>L&apos;editor ha %1</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Non assegnato</translation>
+    </message>
+    <message>
+        <source>Not readable: %1</source>
+        <translation>Illeggibile: %1</translation>
+    </message>
+    <message>
+        <source>%1: not read from the pedal</source>
+        <translation>%1: non letto dal pedale</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 here</source>
+        <translation>%1: %2, qui %3</translation>
+    </message>
+    <message>
+        <source>bypass</source>
+        <translation>bypass</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>preset</translation>
+    </message>
+    <message>
+        <source>Footswitch, short press: %1</source>
+        <translation>Footswitch, pressione breve: %1</translation>
+    </message>
+    <message>
+        <source>Footswitch, long press: %1</source>
+        <translation>Footswitch, pressione lunga: %1</translation>
+    </message>
+    <message>
+        <source>no such preset in the library</source>
+        <translation>nessun preset con questo nome nella libreria</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>pagina %1</translation>
+    </message>
+    <message>
+        <source>No presets.</source>
+        <translation>Nessun preset.</translation>
+    </message>
+    <message>
+        <source>The gig sheet could not be drawn</source>
+        <translation>Impossibile disegnare il foglio della scaletta</translation>
+    </message>
+    <message>
+        <source>fix: %1</source>
+        <translation>rimedio: %1</translation>
+    </message>
+    <message>
+        <source>%1 ms: every bootloader acknowledgement waits up to that long, so the compatible upgrade and an EEPROM read take longer</source>
+        <translation>%1 ms: ogni conferma del bootloader attende fino a tanto, quindi l&apos;aggiornamento compatibile e una lettura della EEPROM durano di più</translation>
+    </message>
+    <message>
+        <source>Not tried: no port of the pedal&apos;s was found</source>
+        <translation>Non provato: non è stata trovata una porta del pedale</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in with a USB data cable (some cables carry only power), then run the doctor again</source>
+        <translation>Collega il pedale con un cavo USB dati (alcuni cavi portano solo corrente), poi riavvia il dottore</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1: driven by %2, not ftdi_sio</source>
+        <translation>Il convertitore del pedale: %1: gestito da %2, non da ftdi_sio</translation>
+    </message>
+    <message>
+        <source>%1, then plug the pedal in again</source>
+        <translation>%1, poi ricollega il pedale</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1</source>
+        <translation>Il convertitore del pedale: %1</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge; the port named is checked: %1</source>
+        <translation>Nessun convertitore USB-seriale; si controlla la porta indicata: %1</translation>
+    </message>
+    <message>
+        <source>Bridges: %1; the port named is checked: %2</source>
+        <translation>Convertitori: %1; si controlla la porta indicata: %2</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge is plugged in</source>
+        <translation>Nessun convertitore USB-seriale è collegato</translation>
+    </message>
+    <message>
+        <source>Bridges found, none the pedal&apos;s (%1): %2</source>
+        <translation>Convertitori trovati, nessuno del pedale (%1): %2</translation>
+    </message>
+    <message>
+        <source>No such port: %1</source>
+        <translation>Porta inesistente: %1</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in, or name its port with %1</source>
+        <translation>Collega il pedale, o indica la sua porta con %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 non è una porta seriale</translation>
+    </message>
+    <message>
+        <source>Name the pedal&apos;s port, e.g. %1</source>
+        <translation>Indica la porta del pedale, ad es. %1</translation>
+    </message>
+    <message>
+        <source>%1: you may open it</source>
+        <translation>%1: puoi aprirla</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; no groups) may not open it</source>
+        <translation>%1: tu (%2; nessun gruppo) non puoi aprirla</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; groups %3) may not open it</source>
+        <translation>%1: tu (%2; gruppi %3) non puoi aprirla</translation>
+    </message>
+    <message>
+        <source>%1, then log out and in again (or install the udev rule %2)</source>
+        <translation>%1, poi esci e rientra nella sessione (o installa la regola udev %2)</translation>
+    </message>
+    <message>
+        <source>Install the udev rule %1 (it gives the logged-in user the pedal&apos;s port), or for now: %2</source>
+        <translation>Installa la regola udev %1 (dà la porta del pedale all&apos;utente collegato), o per ora: %2</translation>
+    </message>
+    <message>
+        <source>The udev rule is not installed: only the port&apos;s group may open the pedal, and ModemManager may probe it</source>
+        <translation>La regola udev non è installata: solo il gruppo della porta può aprire il pedale, e ModemManager può sondarlo</translation>
+    </message>
+    <message>
+        <source>%1 does not name the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 non nomina il convertitore del pedale (0403:6015)</translation>
+    </message>
+    <message>
+        <source>%1 matches the pedal&apos;s bridge</source>
+        <translation>%1 corrisponde al convertitore del pedale</translation>
+    </message>
+    <message>
+        <source>%1 (if no braille display is used)</source>
+        <translation>%1 (se non si usa un display braille)</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule %2 keeps it away from the pedal)</source>
+        <translation>%1 (la regola udev %2 lo tiene lontano dal pedale)</translation>
+    </message>
+    <message>
+        <source>Close %1, or end it: %2</source>
+        <translation>Chiudi %1, o terminalo: %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2, pid %3</source>
+        <translation>%1 è occupata da %2, pid %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the modem manager, probing new serial devices), pid %3</source>
+        <translation>%1 è occupata da %2 (il gestore dei modem, che sonda i nuovi dispositivi seriali), pid %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the braille display daemon, claiming USB serial bridges), pid %3</source>
+        <translation>%1 è occupata da %2 (il demone dei display braille, che si prende i convertitori USB-seriale), pid %3</translation>
+    </message>
+    <message>
+        <source>No other program has %1 open</source>
+        <translation>Nessun altro programma ha aperto %1</translation>
+    </message>
+    <message>
+        <source>No other program of yours has %1 open</source>
+        <translation>Nessun altro tuo programma ha aperto %1</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running</source>
+        <translation>ModemManager non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>ModemManager runs; the udev rule tells it to leave the pedal alone</source>
+        <translation>ModemManager è in esecuzione; la regola udev gli dice di lasciare stare il pedale</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and nothing tells it to leave the pedal alone: it may probe the port and hold it for seconds after the pedal is plugged in</source>
+        <translation>ModemManager è in esecuzione e niente gli dice di lasciare stare il pedale: può sondare la porta e tenerla per secondi dopo il collegamento del pedale</translation>
+    </message>
+    <message>
+        <source>%1 lets brltty claim the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 lascia che brltty si prenda il convertitore del pedale (0403:6015)</translation>
+    </message>
+    <message>
+        <source>No brltty rule claims the pedal&apos;s bridge</source>
+        <translation>Nessuna regola di brltty si prende il convertitore del pedale</translation>
+    </message>
+    <message>
+        <source>%1 is not a USB bridge: it has no latency timer</source>
+        <translation>%1 non è un convertitore USB: non ha un timer di latenza</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule sets it at plug-in)</source>
+        <translation>%1 (la regola udev lo imposta al collegamento)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 non si può leggere</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Not tried: the port cannot be used</source>
+        <translation>Non provato: la porta non si può usare</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Convertitore</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>udev rule</source>
+        <translation>Regola udev</translation>
+    </message>
+    <message>
+        <source>Other programs</source>
+        <translation>Altri programmi</translation>
+    </message>
+    <message>
+        <source>Latency timer</source>
+        <translation>Timer di latenza</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Install FTDI&apos;s VCP driver (%1), or in devmgmt.msc: the FT230X Basic UART under Other devices → Update driver → Search automatically; then plug the pedal in again</source>
+        <translation>Installa il driver VCP di FTDI (%1), oppure in devmgmt.msc: FT230X Basic UART sotto Altri dispositivi → Aggiorna driver → Cerca automaticamente; poi ricollega il pedale</translation>
+    </message>
+    <message>
+        <source>Windows has seen the pedal&apos;s bridge (0403:6015), but the FTDI driver is not installed</source>
+        <translation>Windows ha visto il convertitore del pedale (0403:6015), ma il driver FTDI non è installato</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is not installed</source>
+        <translation>Il driver FTDI non è installato</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed without its serial port part (VCP): the pedal gets no COM port</source>
+        <translation>Il driver FTDI è installato senza la parte della porta seriale (VCP): il pedale non ottiene una porta COM</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed (its version shows once the pedal is plugged in)</source>
+        <translation>Il driver FTDI è installato (la sua versione appare quando il pedale è collegato)</translation>
+    </message>
+    <message>
+        <source>FTDI driver %1</source>
+        <translation>Driver FTDI %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s; the port named is checked: %1</source>
+        <translation>Il driver FTDI non gestisce alcun convertitore del pedale; si controlla la porta indicata: %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s (0403:6015): it is not plugged in</source>
+        <translation>Il driver FTDI non gestisce alcun convertitore del pedale (0403:6015): non è collegato</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge (serial %1) has no COM port: the driver&apos;s Load VCP option is off</source>
+        <translation>Il convertitore del pedale (seriale %1) non ha una porta COM: l&apos;opzione Load VCP del driver è disattivata</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Universal Serial Bus controllers → USB Serial Converter → Properties → Advanced → tick Load VCP; then plug the pedal in again</source>
+        <translation>In devmgmt.msc: Controller USB (Universal Serial Bus) → USB Serial Converter → Proprietà → Avanzate → spunta Load VCP; poi ricollega il pedale</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Ports (COM &amp; LPT) → USB Serial Port (%1) → Properties → Port Settings → Advanced… → Latency Timer (msec): 1</source>
+        <translation>In devmgmt.msc: Porte (COM e LPT) → USB Serial Port (%1) → Proprietà → Impostazioni della porta → Avanzate… → Latency Timer (msec): 1</translation>
+    </message>
+    <message>
+        <source>The built-in emulated pedal</source>
+        <translation>Il pedale emulato integrato</translation>
+    </message>
+    <message>
+        <source>Mend what failed above first</source>
+        <translation>Rimedia prima a ciò che è fallito sopra</translation>
+    </message>
+    <message>
+        <source>Connected in upgrade mode: the bootloader has the line</source>
+        <translation>Collegato in modalità aggiornamento: la linea è del bootloader</translation>
+    </message>
+    <message>
+        <source>Finish the upgrade, or untick Upgrade Mode, Disconnect and Connect</source>
+        <translation>Completa l&apos;aggiornamento, oppure togli la spunta a Modalità aggiornamento, Disconnetti e Connetti</translation>
+    </message>
+    <message>
+        <source>Not tried: no pedal was found to open</source>
+        <translation>Non provato: nessun pedale trovato da aprire</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in (see the checks above)</source>
+        <translation>Collega il pedale (vedi i controlli sopra)</translation>
+    </message>
+    <message>
+        <source>The port does not open: %1</source>
+        <translation>La porta non si apre: %1</translation>
+    </message>
+    <message>
+        <source>See the checks above</source>
+        <translation>Vedi i controlli sopra</translation>
+    </message>
+    <message>
+        <source>Opens at 115,200 8N1 and the pedal answers: firmware %1, algorithm %2</source>
+        <translation>Si apre a 115.200 8N1 e il pedale risponde: firmware %1, algoritmo %2</translation>
+    </message>
+    <message>
+        <source>The bootloader answers instead of the pedal: it waits for a firmware upgrade</source>
+        <translation>Risponde il bootloader invece del pedale: attende un aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>%1, or Firmware Upgrade in the window</source>
+        <translation>%1, oppure Aggiornamento firmware nella finestra</translation>
+    </message>
+    <message>
+        <source>The request could not be sent: %1</source>
+        <translation>Impossibile inviare la richiesta: %1</translation>
+    </message>
+    <message>
+        <source>The pedal takes bytes but does not answer: is it powered, is the algorithm uploaded?</source>
+        <translation>Il pedale riceve byte ma non risponde: è alimentato, l&apos;algoritmo è caricato?</translation>
+    </message>
+    <message>
+        <source>Power the pedal, then upload the algorithm: %1</source>
+        <translation>Alimenta il pedale, poi carica l&apos;algoritmo: %1</translation>
+    </message>
+    <message>
+        <source>Garbage comes back (another device, or another speed): %1</source>
+        <translation>Tornano dati senza senso (un altro dispositivo, o un&apos;altra velocità): %1</translation>
+    </message>
+    <message>
+        <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
+        <translation>Verifica che la porta sia quella del pedale e che nient&apos;altro ne abbia cambiato la velocità</translation>
+    </message>
 </context>
 </TS>

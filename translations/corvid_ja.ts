@@ -2016,5 +2016,425 @@ reported on stderr and the exit status is 1.</source>
         <source>Type %1 or a percentage, then Enter; Escape restores</source>
         <translation>%1 かパーセントを入力して Enter。Esc で元に戻します</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation>%1 / %2 段階</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitone</source>
+        <translation>
+            <numerusform>%1 半音</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 semitones</source>
+        <translation>
+            <numerusform>%1 半音</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Control I</source>
+        <translation>コントロール I</translation>
+    </message>
+    <message>
+        <source>Control II</source>
+        <translation>コントロール II</translation>
+    </message>
+    <message>
+        <source>Control III</source>
+        <translation>コントロール III</translation>
+    </message>
+    <message>
+        <source>Control IV</source>
+        <translation>コントロール IV</translation>
+    </message>
+    <message>
+        <source>Remote Footswitch</source>
+        <translation>リモート・フットスイッチ</translation>
+    </message>
+    <message>
+        <source>no pitch</source>
+        <translation>ピッチなし</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>範囲外</translation>
+    </message>
+    <message>
+        <source>Note Cu&amp;t…</source>
+        <translation>ノート・カット(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Voices, Tone, 1st Harmonic, Wave and Split are set on the pedal itself; shown here as last read.</source>
+        <translation>ボイス、トーン、第1倍音、波形、スプリットはペダル本体で設定します。ここには最後に読み込んだ値を表示します。</translation>
+    </message>
+    <message>
+        <source>Not a preset</source>
+        <translation>プリセットではありません</translation>
+    </message>
+    <message>
+        <source>The editor holds %1</source>
+        <translation>エディターの値: %1</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>割り当てなし</translation>
+    </message>
+    <message>
+        <source>Not readable: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1: not read from the pedal</source>
+        <translation>%1: ペダルから未読み込み</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 here</source>
+        <translation>%1: %2、ここでは %3</translation>
+    </message>
+    <message>
+        <source>bypass</source>
+        <translation>バイパス</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Footswitch, short press: %1</source>
+        <translation>フットスイッチ短押し: %1</translation>
+    </message>
+    <message>
+        <source>Footswitch, long press: %1</source>
+        <translation>フットスイッチ長押し: %1</translation>
+    </message>
+    <message>
+        <source>no such preset in the library</source>
+        <translation>ライブラリにそのプリセットはありません</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>No presets.</source>
+        <translation>プリセットはありません。</translation>
+    </message>
+    <message>
+        <source>The gig sheet could not be drawn</source>
+        <translation>ギグシートを描画できませんでした</translation>
+    </message>
+    <message>
+        <source>fix: %1</source>
+        <translation>対処: %1</translation>
+    </message>
+    <message>
+        <source>%1 ms: every bootloader acknowledgement waits up to that long, so the compatible upgrade and an EEPROM read take longer</source>
+        <translation>%1 ms: ブートローダーの応答ごとに最大この時間待つため、互換アップグレードと EEPROM の読み込みに時間がかかります</translation>
+    </message>
+    <message>
+        <source>Not tried: no port of the pedal&apos;s was found</source>
+        <translation>未実施: ペダルのポートが見つかりません</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in with a USB data cable (some cables carry only power), then run the doctor again</source>
+        <translation>データ通信できる USB ケーブル (電源専用のものもあります) でペダルを接続し、ドクターをもう一度実行します</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1: driven by %2, not ftdi_sio</source>
+        <translation>ペダルの変換器: %1: ftdi_sio ではなく %2 が動かしています</translation>
+    </message>
+    <message>
+        <source>%1, then plug the pedal in again</source>
+        <translation>%1 の後、ペダルを接続し直します</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge: %1</source>
+        <translation>ペダルの変換器: %1</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge; the port named is checked: %1</source>
+        <translation>USB シリアル変換器なし。指定のポートを確認します: %1</translation>
+    </message>
+    <message>
+        <source>Bridges: %1; the port named is checked: %2</source>
+        <translation>変換器: %1。指定のポートを確認します: %2</translation>
+    </message>
+    <message>
+        <source>No USB serial bridge is plugged in</source>
+        <translation>USB シリアル変換器が接続されていません</translation>
+    </message>
+    <message>
+        <source>Bridges found, none the pedal&apos;s (%1): %2</source>
+        <translation>変換器が見つかりましたが、ペダルのもの (%1) はありません: %2</translation>
+    </message>
+    <message>
+        <source>No such port: %1</source>
+        <translation>そのポートはありません: %1</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in, or name its port with %1</source>
+        <translation>ペダルを接続するか、%1 でポートを指定します</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port</source>
+        <translation>%1 はシリアルポートではありません</translation>
+    </message>
+    <message>
+        <source>Name the pedal&apos;s port, e.g. %1</source>
+        <translation>ペダルのポートを指定します。例: %1</translation>
+    </message>
+    <message>
+        <source>%1: you may open it</source>
+        <translation>%1: 開けます</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; no groups) may not open it</source>
+        <translation>%1: あなた (%2、グループなし) は開けません</translation>
+    </message>
+    <message>
+        <source>%1: you (%2; groups %3) may not open it</source>
+        <translation>%1: あなた (%2、グループ %3) は開けません</translation>
+    </message>
+    <message>
+        <source>%1, then log out and in again (or install the udev rule %2)</source>
+        <translation>%1 の後、ログアウトして再ログインします (または udev ルール %2 をインストール)</translation>
+    </message>
+    <message>
+        <source>Install the udev rule %1 (it gives the logged-in user the pedal&apos;s port), or for now: %2</source>
+        <translation>udev ルール %1 をインストールします (ログイン中のユーザーにペダルのポートを与えます)。当面は: %2</translation>
+    </message>
+    <message>
+        <source>The udev rule is not installed: only the port&apos;s group may open the pedal, and ModemManager may probe it</source>
+        <translation>udev ルールがインストールされていません: ペダルを開けるのはポートのグループだけで、ModemManager が調べることがあります</translation>
+    </message>
+    <message>
+        <source>%1 does not name the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 はペダルの変換器 (0403:6015) を指定していません</translation>
+    </message>
+    <message>
+        <source>%1 matches the pedal&apos;s bridge</source>
+        <translation>%1 はペダルの変換器に合っています</translation>
+    </message>
+    <message>
+        <source>%1 (if no braille display is used)</source>
+        <translation>%1 (点字ディスプレイを使っていない場合)</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule %2 keeps it away from the pedal)</source>
+        <translation>%1 (udev ルール %2 がペダルに近づけません)</translation>
+    </message>
+    <message>
+        <source>Close %1, or end it: %2</source>
+        <translation>%1 を閉じるか、終了します: %2</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2, pid %3</source>
+        <translation>%1 は %2 が使用中です、pid %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the modem manager, probing new serial devices), pid %3</source>
+        <translation>%1 は %2 (新しいシリアル機器を調べるモデム管理) が使用中です、pid %3</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (the braille display daemon, claiming USB serial bridges), pid %3</source>
+        <translation>%1 は %2 (USB シリアル変換器を占有する点字ディスプレイのデーモン) が使用中です、pid %3</translation>
+    </message>
+    <message>
+        <source>No other program has %1 open</source>
+        <translation>他に %1 を開いているプログラムはありません</translation>
+    </message>
+    <message>
+        <source>No other program of yours has %1 open</source>
+        <translation>あなたの他のプログラムで %1 を開いているものはありません</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running</source>
+        <translation>ModemManager は動いていません</translation>
+    </message>
+    <message>
+        <source>ModemManager runs; the udev rule tells it to leave the pedal alone</source>
+        <translation>ModemManager は動いていますが、udev ルールがペダルに触れないよう指示しています</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and nothing tells it to leave the pedal alone: it may probe the port and hold it for seconds after the pedal is plugged in</source>
+        <translation>ModemManager が動いていて、ペダルに触れないよう指示するものがありません: 接続後に数秒間ポートを調べて占有することがあります</translation>
+    </message>
+    <message>
+        <source>%1 lets brltty claim the pedal&apos;s bridge (0403:6015)</source>
+        <translation>%1 により brltty がペダルの変換器 (0403:6015) を占有します</translation>
+    </message>
+    <message>
+        <source>No brltty rule claims the pedal&apos;s bridge</source>
+        <translation>ペダルの変換器を占有する brltty ルールはありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a USB bridge: it has no latency timer</source>
+        <translation>%1 は USB 変換器ではありません: レイテンシ・タイマーはありません</translation>
+    </message>
+    <message>
+        <source>%1 (the udev rule sets it at plug-in)</source>
+        <translation>%1 (udev ルールが接続時に設定します)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Not tried: the port cannot be used</source>
+        <translation>未実施: ポートを使えません</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>変換器</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>udev rule</source>
+        <translation>udev ルール</translation>
+    </message>
+    <message>
+        <source>Other programs</source>
+        <translation>他のプログラム</translation>
+    </message>
+    <message>
+        <source>Latency timer</source>
+        <translation>レイテンシ・タイマー</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>ドライバー</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>回線</translation>
+    </message>
+    <message>
+        <source>Install FTDI&apos;s VCP driver (%1), or in devmgmt.msc: the FT230X Basic UART under Other devices → Update driver → Search automatically; then plug the pedal in again</source>
+        <translation>FTDI の VCP ドライバー (%1) をインストールするか、devmgmt.msc で: ほかのデバイスの FT230X Basic UART → ドライバーの更新 → 自動的に検索。その後ペダルを接続し直します</translation>
+    </message>
+    <message>
+        <source>Windows has seen the pedal&apos;s bridge (0403:6015), but the FTDI driver is not installed</source>
+        <translation>Windows はペダルの変換器 (0403:6015) を認識しましたが、FTDI ドライバーがインストールされていません</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is not installed</source>
+        <translation>FTDI ドライバーがインストールされていません</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed without its serial port part (VCP): the pedal gets no COM port</source>
+        <translation>FTDI ドライバーがシリアルポート部分 (VCP) なしでインストールされています: ペダルに COM ポートが割り当てられません</translation>
+    </message>
+    <message>
+        <source>The FTDI driver is installed (its version shows once the pedal is plugged in)</source>
+        <translation>FTDI ドライバーはインストール済みです (バージョンはペダル接続後に表示されます)</translation>
+    </message>
+    <message>
+        <source>FTDI driver %1</source>
+        <translation>FTDI ドライバー %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s; the port named is checked: %1</source>
+        <translation>FTDI ドライバーはペダルの変換器を動かしていません。指定のポートを確認します: %1</translation>
+    </message>
+    <message>
+        <source>The FTDI driver runs no bridge of the pedal&apos;s (0403:6015): it is not plugged in</source>
+        <translation>FTDI ドライバーはペダルの変換器 (0403:6015) を動かしていません: 接続されていません</translation>
+    </message>
+    <message>
+        <source>The pedal&apos;s bridge (serial %1) has no COM port: the driver&apos;s Load VCP option is off</source>
+        <translation>ペダルの変換器 (シリアル %1) に COM ポートがありません: ドライバーの Load VCP オプションがオフです</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Universal Serial Bus controllers → USB Serial Converter → Properties → Advanced → tick Load VCP; then plug the pedal in again</source>
+        <translation>devmgmt.msc で: USB (Universal Serial Bus) コントローラー → USB Serial Converter → プロパティ → 詳細設定 → Load VCP にチェック。その後ペダルを接続し直します</translation>
+    </message>
+    <message>
+        <source>In devmgmt.msc: Ports (COM &amp; LPT) → USB Serial Port (%1) → Properties → Port Settings → Advanced… → Latency Timer (msec): 1</source>
+        <translation>devmgmt.msc で: ポート (COM と LPT) → USB Serial Port (%1) → プロパティ → ポートの設定 → 詳細設定… → Latency Timer (msec): 1</translation>
+    </message>
+    <message>
+        <source>The built-in emulated pedal</source>
+        <translation>内蔵のエミュレートされたペダル</translation>
+    </message>
+    <message>
+        <source>Mend what failed above first</source>
+        <translation>まず上で失敗したものを直します</translation>
+    </message>
+    <message>
+        <source>Connected in upgrade mode: the bootloader has the line</source>
+        <translation>アップグレード・モードで接続中: 回線はブートローダーが使っています</translation>
+    </message>
+    <message>
+        <source>Finish the upgrade, or untick Upgrade Mode, Disconnect and Connect</source>
+        <translation>アップグレードを終えるか、アップグレード・モードを外して切断し、接続し直します</translation>
+    </message>
+    <message>
+        <source>Not tried: no pedal was found to open</source>
+        <translation>未実施: 開くペダルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Plug the pedal in (see the checks above)</source>
+        <translation>ペダルを接続します (上の確認を参照)</translation>
+    </message>
+    <message>
+        <source>The port does not open: %1</source>
+        <translation>ポートが開きません: %1</translation>
+    </message>
+    <message>
+        <source>See the checks above</source>
+        <translation>上の確認を参照</translation>
+    </message>
+    <message>
+        <source>Opens at 115,200 8N1 and the pedal answers: firmware %1, algorithm %2</source>
+        <translation>115,200 8N1 で開き、ペダルが応答します: ファームウェア %1、アルゴリズム %2</translation>
+    </message>
+    <message>
+        <source>The bootloader answers instead of the pedal: it waits for a firmware upgrade</source>
+        <translation>ペダルの代わりにブートローダーが応答します: ファームウェアのアップグレードを待っています</translation>
+    </message>
+    <message>
+        <source>%1, or Firmware Upgrade in the window</source>
+        <translation>%1、またはウィンドウのファームウェア・アップグレード</translation>
+    </message>
+    <message>
+        <source>The request could not be sent: %1</source>
+        <translation>要求を送れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The pedal takes bytes but does not answer: is it powered, is the algorithm uploaded?</source>
+        <translation>ペダルはバイトを受け取りますが応答しません: 電源は入っていますか、アルゴリズムはアップロード済みですか?</translation>
+    </message>
+    <message>
+        <source>Power the pedal, then upload the algorithm: %1</source>
+        <translation>ペダルに電源を入れ、アルゴリズムをアップロードします: %1</translation>
+    </message>
+    <message>
+        <source>Garbage comes back (another device, or another speed): %1</source>
+        <translation>意味のないデータが返ります (別の機器、または別の速度): %1</translation>
+    </message>
+    <message>
+        <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
+        <translation>ポートがペダルのものであり、他の何も速度を変えていないことを確かめます</translation>
+    </message>
 </context>
 </TS>

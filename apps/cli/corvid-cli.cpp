@@ -371,8 +371,11 @@ int main(int argc, char* argv[]) {
     for (const std::string& path : offline ? std::vector<std::string>{} : line.options.ports) {
         if (const std::optional<DoctorCheck> refused =
                 RefusedPort(SystemView::ThisMachine(), path)) {
-            ErrorLine(refused->cause, json);
-            ErrorLine("fix: " + refused->fix, json);
+            // The JSON's words are English, a person's in the language chosen.
+            ErrorLine(json ? refused->cause.English() : refused->cause.Said(), json);
+            ErrorLine(json ? "fix: " + refused->fix.English()
+                           : corvid::Text::Phrase("fix: %1", {refused->fix.Said()}),
+                      json);
             return cli::kFailed;
         }
     }

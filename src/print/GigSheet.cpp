@@ -1,6 +1,7 @@
 #include "print/GigSheet.h"
 #include "print/BuiltInFonts.h"
 
+#include "base/Text.h"
 #include "link/PedalMessages.h"
 #include "link/PedalState.h"
 #include "presets/PresetLibrary.h"
@@ -23,6 +24,11 @@ QString Q(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A word of the catalog in the language chosen.
+std::string Said(const char* word) {
+    return corvid::Text::Phrase(word);
+}
+
 struct Block {
     std::vector<std::string> values;
     std::vector<std::string> controls;
@@ -31,33 +37,39 @@ struct Block {
 Block BlockOf(const GigSheetEntry& entry, const PedalState& pedal) {
     Block block;
     if (!entry.values) {
-        block.values.push_back("Not readable: " + entry.problem);
+        block.values.push_back(corvid::Text::Phrase("Not readable: %1", {entry.problem}));
         return block;
     }
     const PresetValues& values = *entry.values;
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
-        block.values.push_back(std::string(parameterTable[slot].name) + ": " +
-                               ValueInUnits(slot, values[slot]));
+        block.values.push_back(Said(parameterTable[slot].name) + ": " +
+                               ValueInWords(slot, values[slot]));
     }
     for (std::size_t control = 0; control < controlCount; ++control) {
-        const std::string name = controlNames[control];
+        const std::string name = Said(controlNames[control]);
         const int chosen = pedal.assignment[control];
         if (pedal.assignments == Origin::Unknown) {
-            block.controls.push_back(name + ": not read from the pedal");
+            block.controls.push_back(corvid::Text::Phrase("%1: not read from the pedal", {name}));
         } else if (chosen == 0 || control == controlCount - 1) {
-            block.controls.push_back(name + ": " + AssignmentEntryText(control, chosen));
+            block.controls.push_back(name + ": " +
+                                     Said(AssignmentEntryText(control, chosen).c_str()));
         } else {
             const std::size_t slot =
                 AssignableSlots(control).at(static_cast<std::size_t>(chosen - 1));
-            block.controls.push_back(name + ": " + parameterTable[slot].name + ", " +
-                                     ValueInUnits(slot, values[slot]) + " here");
+            block.controls.push_back(
+                corvid::Text::Phrase("%1: %2, %3 here", {name, Said(parameterTable[slot].name),
+                                                         ValueInWords(slot, values[slot])}));
         }
     }
     if (pedal.footswitch != Origin::Unknown) {
-        block.controls.push_back(std::string("Footswitch, short press: ") +
-                                 (ShortPressBypasses(pedal.footswitchMode) ? "bypass" : "preset"));
-        block.controls.push_back(std::string("Footswitch, long press: ") +
-                                 (LongPressBypasses(pedal.footswitchMode) ? "bypass" : "preset"));
+        const char* bypass = QT_TRANSLATE_NOOP("corvid::Text", "bypass");
+        const char* preset = QT_TRANSLATE_NOOP("corvid::Text", "preset");
+        block.controls.push_back(corvid::Text::Phrase(
+            "Footswitch, short press: %1",
+            {Said(ShortPressBypasses(pedal.footswitchMode) ? bypass : preset)}));
+        block.controls.push_back(corvid::Text::Phrase(
+            "Footswitch, long press: %1",
+            {Said(LongPressBypasses(pedal.footswitchMode) ? bypass : preset)}));
     }
     return block;
 }
@@ -74,7 +86,7 @@ GigSheet GigSheetOf(const PresetLibrary& library, const std::vector<std::string>
             found ? (found.value->bank.empty() ? "" : found.value->bank + " / ") + found.value->name
                   : path;
         if (!found) {
-            entry.problem = "no such preset in the library";
+            entry.problem = corvid::Text::Phrase("no such preset in the library");
         } else {
             entry.values = ReadPresetValues(library.FullPath(*found.value), entry.problem);
         }
@@ -99,8 +111,8 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
                        const std::filesystem::path& file, QPageSize::PageSizeId page) {
     QSaveFile out(QString::fromStdU16String(file.u16string()));
     if (!out.open(QIODevice::WriteOnly)) {
-        return Result<>::Refused("Cannot write " + file.string() + ": " +
-                                 out.errorString().toStdString());
+        return Result<>::Refused(corvid::Text::Phrase(
+            "Cannot write %1: %2", {file.string(), out.errorString().toStdString()}));
     }
     AddBuiltInFonts();
     {
@@ -136,7 +148,7 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
             painter.setFont(bodyFont);
             painter.drawText(QRectF(area.left(), 0, area.width(), height),
                              Qt::AlignRight | Qt::AlignVCenter,
-                             Q(sheet.date) + QString("   page %1").arg(pageNumber));
+                             Q(sheet.date) + "   " + corvid::Text::tr("page %1").arg(pageNumber));
             y = height + line / 2;
             painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
             y += gap;
@@ -144,7 +156,7 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
         header();
         if (sheet.presets.empty()) {
             painter.setFont(bodyFont);
-            painter.drawText(QPointF(area.left(), y + line), "No presets.");
+            painter.drawText(QPointF(area.left(), y + line), corvid::Text::tr("No presets."));
         }
         int number = 0;
         for (const GigSheetEntry& entry : sheet.presets) {
@@ -170,8 +182,9 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
             // "Name: value" set as two columns after the longest name, so the values line up.
             double valueAt = 0;
             for (const ParameterInfo& parameter : parameterTable) {
-                valueAt = std::max(
-                    valueAt, QFontMetricsF(bodyFont, &writer).horizontalAdvance(parameter.name));
+                valueAt =
+                    std::max(valueAt, QFontMetricsF(bodyFont, &writer)
+                                          .horizontalAdvance(corvid::Text::tr(parameter.name)));
             }
             valueAt += gap;
             for (std::size_t n = 0; n < block.values.size(); ++n) {
@@ -197,12 +210,12 @@ Result<> WriteGigSheet(const GigSheet& sheet, const PedalState& pedal,
         }
         if (!painter.end()) {
             out.cancelWriting();
-            return Result<>::Refused("The gig sheet could not be drawn");
+            return Result<>::Refused(corvid::Text::Phrase("The gig sheet could not be drawn"));
         }
     }
     if (!out.commit()) {
-        return Result<>::Refused("Cannot write " + file.string() + ": " +
-                                 out.errorString().toStdString());
+        return Result<>::Refused(corvid::Text::Phrase(
+            "Cannot write %1: %2", {file.string(), out.errorString().toStdString()}));
     }
     return Result<>::Done();
 }

@@ -2,6 +2,8 @@
 #include "app/StudioWindow.h"
 #include "firmware/Bootloader.h"
 #include "firmware/TformFirmwareUpgrade.h"
+#include "link/ParameterModel.h"
+#include "parameters/ParameterPanel.h"
 #include "parameters/TformFXsettings.h"
 #include "preferences/Language.h"
 #include "preferences/Look.h"
@@ -21,6 +23,7 @@
 #include <QDockWidget>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -349,6 +352,19 @@ void NothingInStudioIsClipped(const char* language) {
                         if (std::optional<std::string> problem = Clipped(child)) {
                             problems.push_back(where + *problem);
                         }
+                    }
+                }
+                // Each read-out holds its widest value in the language's words.
+                for (std::size_t slot = 0; slot < parameterCount; ++slot) {
+                    const QLineEdit* readout = studio.panel->readouts[slot];
+                    const ParameterInfo& info = parameterTable[slot];
+                    const std::string widest = ValueInWords(
+                        slot, info.encoding == Encoding::StepCount ? info.scale : 1023u << 13);
+                    if (readout != nullptr && readout->isVisible() &&
+                        readout->fontMetrics().horizontalAdvance(QString::fromStdString(widest)) >
+                            readout->contentsRect().width() - 4) {
+                        problems.push_back(where + "\"" + widest + "\" does not fit " +
+                                           readout->objectName().toStdString());
                     }
                 }
             }

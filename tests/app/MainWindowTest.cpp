@@ -518,6 +518,7 @@ TEST(ConnectionDoctorWindow, ShowsEachCheckAndCopiesTheFindings) {
     EXPECT_EQ(doctor.lblSummary->text(),
               "1 von 2 Pr\u00fcfungen ist fehlgeschlagen: Die Abhilfe steht daneben.");
     EXPECT_EQ(doctor.lstChecks->topLevelItem(1)->text(0), "Fehler");
+    EXPECT_EQ(doctor.lstChecks->topLevelItem(1)->text(1), "Leitung");
     doctor.btnCopy->click();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("pass  Bridge"));
 }

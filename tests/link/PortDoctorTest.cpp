@@ -1,5 +1,6 @@
 #include "link/PortDoctor.h"
 #include "emulator/EmulatedPedal.h"
+#include "preferences/Language.h"
 #include "support/CoreFixture.h"
 
 #include <QFile>
@@ -81,7 +82,7 @@ private:
 
 const DoctorCheck* Find(const std::vector<DoctorCheck>& checks, const std::string& name) {
     for (const DoctorCheck& check : checks) {
-        if (check.name == name) {
+        if (check.name.English() == name) {
             return &check;
         }
     }
@@ -244,13 +245,13 @@ TEST(PortDoctor, EachCauseIsNamedWithItsFix) {
         QTemporaryDir root;
         FakeSystem system(root.path().toStdString());
         c.make(system);
-        std::string lineNotTried;
+        Wording lineNotTried;
         const std::vector<DoctorCheck> checks = CheckSystem(system, c.port, lineNotTried);
         const DoctorCheck* check = Find(checks, c.check);
         ASSERT_NE(check, nullptr) << c.what;
         EXPECT_EQ(StatusWord(check->status), StatusWord(c.status)) << c.what;
-        EXPECT_EQ(check->cause, c.cause) << c.what;
-        EXPECT_EQ(check->fix, c.fix) << c.what;
+        EXPECT_EQ(check->cause.English(), c.cause) << c.what;
+        EXPECT_EQ(check->fix.English(), c.fix) << c.what;
     }
 }
 
@@ -259,13 +260,13 @@ TEST(PortDoctor, AMissingRuleIsAWarningWithTheInstallCommand) {
     QTemporaryDir root;
     FakeSystem system(root.path().toStdString());
     fs::remove(fs::path(root.path().toStdString()) / "usr/lib/udev/rules.d" / doctor::kRuleName);
-    std::string used;
+    Wording used;
     const DoctorCheck* rule = nullptr;
     const std::vector<DoctorCheck> checks = CheckSystem(system, "", used);
     rule = Find(checks, "udev rule");
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->status, Status::Warn);
-    EXPECT_EQ(rule->fix, doctor::InstallRuleCommand());
+    EXPECT_EQ(rule->fix.English(), doctor::InstallRuleCommand());
     // With no port at all, the port's own checks are left out rather than failed twice.
     EXPECT_EQ(Find(checks, "Port"), nullptr);
     EXPECT_EQ(Find(checks, "Latency timer"), nullptr);
@@ -297,7 +298,7 @@ TEST(PortDoctor, TheLineSaysWhatCameBack) {
             core.session.link().Doctor("", SystemView::ThisMachine(), true);
         ASSERT_EQ(checks.size(), 2u);
         EXPECT_EQ(checks[1].status, c.status) << c.cause;
-        EXPECT_TRUE(checks[1].cause.starts_with(c.cause)) << checks[1].cause;
+        EXPECT_TRUE(checks[1].cause.English().starts_with(c.cause)) << checks[1].cause.English();
         // The doctor shows no message box, and leaves the pedal closed as it found it.
         EXPECT_TRUE(core.dialogs.messages.empty()) << c.cause;
         EXPECT_FALSE(core.session.link().Status().deviceOpen);
@@ -325,6 +326,31 @@ TEST(PortDoctor, TheRuleFixWritesThePackagedRule) {
         }
     }
     EXPECT_EQ(shell.readAllStandardOutput().toStdString(), rules.toStdString());
+}
+
+// A person reads the findings in the language chosen; the JSON, a report and a copy for a bug
+// report keep them in English.
+TEST(PortDoctor, FindingsAreSaidInTheLanguageChosenAndKeptInEnglish) {
+    CoreSession core;
+    ASSERT_TRUE(core.session.Start());
+    core.pedal().InjectFault(EmulatedPedal::Fault::Silence);
+    Translations translations;
+    translations.Apply("de");
+    const std::vector<DoctorCheck> checks =
+        core.session.link().Doctor("", SystemView::ThisMachine(), true);
+    EXPECT_EQ(FindingsText(checks, "", true),
+              "ok  Wandler: Das eingebaute emulierte Pedal\n"
+              "Fehler  Leitung: Das Pedal nimmt Bytes an, antwortet aber nicht: hat es Strom, ist "
+              "der Algorithmus hochgeladen?\n"
+              "      Abhilfe: Das Pedal mit Strom versorgen, dann den Algorithmus hochladen: "
+              "corvid-cli --emulator upload\n");
+    EXPECT_EQ(
+        FindingsText(checks),
+        "pass  Bridge: The built-in emulated pedal\n"
+        "fail  Line: The pedal takes bytes but does not answer: is it powered, is the "
+        "algorithm uploaded?\n"
+        "      fix: Power the pedal, then upload the algorithm: corvid-cli --emulator upload\n");
+    translations.Apply("en");
 }
 
 } // namespace

@@ -157,19 +157,21 @@ TEST(WindowsDoctor, TheDriverThePortAndTheLatencyComeFromTheRegistry) {
     for (const Case& c : cases) {
         FakeWindows machine;
         c.make(machine);
-        std::string lineNotTried;
+        Wording lineNotTried;
         const std::vector<DoctorCheck> checks = CheckSystem(machine, c.port, lineNotTried);
-        const auto check = std::find_if(checks.begin(), checks.end(),
-                                        [&](const DoctorCheck& d) { return d.name == c.check; });
+        const auto check = std::find_if(checks.begin(), checks.end(), [&](const DoctorCheck& d) {
+            return d.name.English() == c.check;
+        });
         ASSERT_NE(check, checks.end()) << c.what;
         EXPECT_EQ(StatusWord(check->status), StatusWord(c.status)) << c.what;
-        EXPECT_EQ(check->cause, c.cause) << c.what;
-        EXPECT_EQ(check->fix, c.fix) << c.what;
+        EXPECT_EQ(check->cause.English(), c.cause) << c.what;
+        EXPECT_EQ(check->fix.English(), c.fix) << c.what;
         EXPECT_EQ(lineNotTried.empty(), c.lineTried) << c.what;
         // The Linux checks mean nothing here.
-        EXPECT_EQ(std::count_if(checks.begin(), checks.end(),
-                                [](const DoctorCheck& d) { return d.name == "udev rule"; }),
-                  0)
+        EXPECT_EQ(
+            std::count_if(checks.begin(), checks.end(),
+                          [](const DoctorCheck& d) { return d.name.English() == "udev rule"; }),
+            0)
             << c.what;
     }
     // A COM port has no node to look at: naming one is never refused before it is opened.

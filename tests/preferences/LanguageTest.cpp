@@ -99,6 +99,56 @@ TEST(Language, ARefusalFromTheCoreSpeaksTheLanguageApplied) {
     EXPECT_EQ(Text::tr("Connected"), PseudoText("Connected"));
 }
 
+// A value as a person reads it, in the language applied, and typed back as shown; what files
+// and JSON keep (ValueInUnits) stays English.
+TEST(Language, ValuesAreShownInTheLanguageAndTakenBackAsShown) {
+    struct Case {
+        const char* language;
+        std::size_t slot;
+        std::uint32_t value;
+        const char* words;
+    };
+    const std::uint32_t up1 = pitchRatioTable[13];
+    const std::uint32_t up7 = pitchRatioTable[19];
+    const std::vector<Case> cases = {
+        {"en", slot::LowPass, 3, "step 3 of 24"},
+        {"en", slot::HarmonicPitch, up1, "+1 semitone"},
+        {"en", slot::HarmonicPitch, up7, "+7 semitones"},
+        {"en", slot::Split, 1, "on"},
+        {"de", slot::LowPass, 24, "Stufe 24 von 24"},
+        {"de", slot::HarmonicPitch, up1, "+1 Halbton"},
+        {"de", slot::HarmonicPitch, up7, "+7 Halbt\u00f6ne"},
+        {"de", slot::HarmonicPitch, pitchRatioTable[12], "0 Halbt\u00f6ne"},
+        {"fr", slot::HarmonicPitch, pitchRatioTable[12], "0 demi-ton"},
+        {"de", slot::Split, 0, "aus"},
+        {"de", slot::Range, 23, "au\u00dferhalb des Bereichs"},
+        {"de", slot::InputLevel, 512u << 13, "50.0%"},
+        {"ja", slot::HighPass, 16, "16 / 16 \u6bb5\u968e"},
+        {"it", slot::Wave, waveOnValue, "acceso"},
+    };
+    Translations translations;
+    for (const Case& c : cases) {
+        translations.Apply(c.language);
+        const std::string context = std::string(c.language) + " " + c.words;
+        EXPECT_EQ(ValueInWords(c.slot, c.value), c.words) << context;
+        if (c.slot != slot::HarmonicPitch && c.slot != slot::Range) {
+            std::uint32_t typed = 0;
+            EXPECT_EQ(ParseValueText(c.slot, c.words, typed), "") << context;
+            EXPECT_EQ(typed, c.slot == slot::InputLevel ? 512u << 13 : c.value) << context;
+        }
+    }
+    // English's words are taken in every language; a step past the scale is refused.
+    translations.Apply("de");
+    EXPECT_EQ(ValueInUnits(slot::LowPass, 3), "step 3 of 24");
+    std::uint32_t typed = 0;
+    EXPECT_EQ(ParseValueText(slot::LowPass, "step 3 of 24", typed), "");
+    EXPECT_EQ(typed, 3u);
+    EXPECT_EQ(ParseValueText(slot::LowPass, "Stufe 25 von 24", typed),
+              "Tiefpass nimmt eine Stufe von 0 bis 24: Stufe 25 von 24");
+    EXPECT_EQ(ParseValueText(slot::LowPass, "Stufe von 24", typed).empty(), false);
+    translations.Apply("en");
+}
+
 #ifdef CORVID_LUPDATE
 // Each message of a translation file: its source and translation (a form for each plural a
 // count takes), and whether it is finished.
@@ -152,7 +202,9 @@ QStringList Kept(const QString& text) {
         kept << match.captured();
     }
     kept.sort();
-    kept << QString::number(QString(text).remove("&&").count(u'&'));
+    // A mnemonic is an ampersand before a letter ("&File"); "COM & LPT" has none.
+    static const QRegularExpression mnemonic("&[^&\\s]");
+    kept << QString::number(QString(text).remove("&&").count(mnemonic));
     return kept;
 }
 
@@ -167,7 +219,7 @@ TEST(Language, EveryTranslationHasEveryTextOfTheSources) {
                              "-I",
                              CORVID_SOURCE_DIR "/apps/cli",
                              "-tr-function-alias",
-                             "tr+=N,tr+=Phrase",
+                             "tr+=N,tr+=Phrase,tr+=Later",
                              "-locations",
                              "none",
                              "-silent"};

@@ -22,15 +22,15 @@ Command DoctorCommand() {
              bool failed = false;
              for (const DoctorCheck& check : checks) {
                  failed = failed || check.status == DoctorCheck::Status::Fail;
-                 QJsonObject entry{{"name", Q(check.name)},
+                 QJsonObject entry{{"name", Q(check.name.English())},
                                    {"status", Q(StatusWord(check.status))},
-                                   {"cause", Q(check.cause)}};
+                                   {"cause", Q(check.cause.English())}};
                  if (!check.fix.empty()) {
-                     entry["fix"] = Q(check.fix);
+                     entry["fix"] = Q(check.fix.English());
                  }
                  list.append(entry);
              }
-             Outcome outcome = Done(QJsonObject{{"checks", list}}, FindingsText(checks));
+             Outcome outcome = Done(QJsonObject{{"checks", list}}, FindingsText(checks, "", true));
              if (failed) {
                  outcome.status = kFailed;
              }

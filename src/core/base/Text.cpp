@@ -2,7 +2,7 @@
 
 namespace corvid {
 
-QString Text::Fill(const QString& text, std::initializer_list<std::string> arguments) {
+QString Text::Fill(const QString& text, const std::vector<std::string>& arguments) {
     QString filled;
     filled.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -20,7 +20,7 @@ QString Text::Fill(const QString& text, std::initializer_list<std::string> argum
         if (number > arguments.size()) {
             filled += text.mid(i, end - i);
         } else {
-            filled += QString::fromStdString(*(arguments.begin() + (number - 1)));
+            filled += QString::fromStdString(arguments[number - 1]);
         }
         i = end - 1;
     }
@@ -29,6 +29,18 @@ QString Text::Fill(const QString& text, std::initializer_list<std::string> argum
 
 std::string Text::Phrase(const char* source, std::initializer_list<std::string> arguments) {
     return Fill(tr(source), arguments).toStdString();
+}
+
+Wording Text::Later(const char* source, std::initializer_list<std::string> arguments) {
+    return {source, arguments};
+}
+
+std::string Wording::English() const {
+    return Text::Fill(QString::fromStdString(source_), arguments_).toStdString();
+}
+
+std::string Wording::Said() const {
+    return Text::Fill(Text::tr(source_.c_str()), arguments_).toStdString();
 }
 
 } // namespace corvid

@@ -5,8 +5,12 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvid {
+
+class Wording;
 
 // The texts people read. Each is written in English where it is used and marked for the
 // translators (lupdate reads Text::tr, Text::N and Text::Phrase), then shown in the language
@@ -27,8 +31,34 @@ public:
     static std::string Phrase(const char* source,
                               std::initializer_list<std::string> arguments = {});
 
+    // Marked, kept with its arguments and said later: in English or in the language chosen
+    // then (a finding both a person and a bug report read).
+    static Wording Later(const char* source, std::initializer_list<std::string> arguments = {});
+
     // `text` with %1, %2 … replaced by `arguments` in one pass.
-    static QString Fill(const QString& text, std::initializer_list<std::string> arguments);
+    static QString Fill(const QString& text, const std::vector<std::string>& arguments);
+};
+
+// A text for a person kept with its arguments, so it can be said twice: in English where
+// machines or the program's developers read it (JSON, a diagnostic report, a copy for a bug
+// report) and in the language chosen where a person does. Text::Later makes one marked for
+// the translators; a plain string converts to one that reads the same in every language.
+class Wording {
+public:
+    Wording() = default;
+    Wording(std::string english) : source_(std::move(english)) {} // NOLINT: a plain text
+    Wording(const char* english) : source_(english) {}            // NOLINT: a plain text
+    Wording(std::string source, std::vector<std::string> arguments)
+        : source_(std::move(source)), arguments_(std::move(arguments)) {}
+
+    std::string English() const;
+    // In the language chosen now.
+    std::string Said() const;
+    bool empty() const { return source_.empty(); }
+
+private:
+    std::string source_;
+    std::vector<std::string> arguments_;
 };
 
 } // namespace corvid

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace corvid {
 
@@ -186,7 +187,7 @@ int LevelToDialAngle(std::uint32_t value, std::uint32_t scale) {
 }
 
 std::vector<std::string> AssignmentEntries(std::size_t control) {
-    std::vector<std::string> entries = {"Not Assigned"};
+    std::vector<std::string> entries = {QT_TRANSLATE_NOOP("corvid::Text", "Not Assigned")};
     if (control == remoteControl) {
         entries.insert(entries.end(), {"Bypass", "Preset"});
     } else {
@@ -255,6 +256,64 @@ std::string ValueInUnits(std::size_t slot, std::uint32_t value) {
         break;
     }
     return ValueInControlTerms(slot, value);
+}
+
+namespace {
+
+// A switch's words, marked for the translators.
+constexpr const char* kOn = QT_TRANSLATE_NOOP("corvid::Text", "on");
+constexpr const char* kOff = QT_TRANSLATE_NOOP("corvid::Text", "off");
+
+// "step 3 of 24" in the language chosen.
+std::string StepInWords(const std::string& step, std::uint32_t scale) {
+    return corvid::Text::Phrase("step %1 of %2", {step, std::to_string(scale)});
+}
+
+// The step a read-out's words name, in English or in the language chosen ("step 3 of 24",
+// "Stufe 3 von 24"), case aside.
+std::optional<long> StepNamed(const std::string& word, std::uint32_t scale) {
+    const std::string mark = "\x01";
+    for (const std::string& shown :
+         {"step " + mark + " of " + std::to_string(scale), LowerCase(StepInWords(mark, scale))}) {
+        const std::size_t at = shown.find(mark);
+        const std::string before = shown.substr(0, at);
+        const std::string after = shown.substr(at + mark.size());
+        if (at != std::string::npos && word.size() > before.size() + after.size() &&
+            word.starts_with(before) && word.ends_with(after)) {
+            return WholeNumber(
+                word.substr(before.size(), word.size() - before.size() - after.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string ValueInWords(std::size_t slot, std::uint32_t value) {
+    const ParameterInfo& info = parameterTable.at(slot);
+    if (!ValueInRange(slot, value)) {
+        return corvid::Text::Phrase(info.encoding == Encoding::PitchTable ? kNoPitch : kOutOfRange);
+    }
+    switch (info.encoding) {
+    case Encoding::Level:
+        return ValueInUnits(slot, value);
+    case Encoding::StepCount:
+        return StepInWords(std::to_string(value), info.scale);
+    case Encoding::PitchTable: {
+        const std::string pitch = ValueInControlTerms(slot, value);
+        const int steps = std::abs(std::stoi(pitch));
+        // English says "semitone" for one; each language has its own plural forms for both.
+        return corvid::Text::Fill(steps == 1 ? corvid::Text::tr("%1 semitone", nullptr, steps)
+                                             : corvid::Text::tr("%1 semitones", nullptr, steps),
+                                  {pitch})
+            .toStdString();
+    }
+    case Encoding::WaveSwitch:
+    case Encoding::SplitSwitch:
+    case Encoding::NoteCutFlag:
+        break;
+    }
+    return corvid::Text::Phrase(ValueInControlTerms(slot, value) == "on" ? kOn : kOff);
 }
 
 std::optional<long> WholeNumber(const std::string& text) {
@@ -327,11 +386,7 @@ std::string ParseValueText(std::size_t slot, const std::string& text, std::uint3
         return n && *n >= 0 && *n <= 1023 ? std::string() : outside;
     case Encoding::StepCount: {
         // The read-out's own words are taken back: "step 3 of 24".
-        const std::string of = " of " + std::to_string(info.scale);
-        const std::optional<long> step =
-            word.starts_with("step ") && word.ends_with(of)
-                ? WholeNumber(word.substr(5, word.size() - 5 - of.size()))
-                : n;
+        const std::optional<long> step = n ? n : StepNamed(word, info.scale);
         value = step ? static_cast<std::uint32_t>(*step) : 0;
         return step && *step >= 0 && *step <= static_cast<long>(info.scale) ? std::string()
                                                                             : outside;
@@ -344,16 +399,19 @@ std::string ParseValueText(std::size_t slot, const std::string& text, std::uint3
         return {};
     case Encoding::WaveSwitch:
     case Encoding::SplitSwitch:
-    case Encoding::NoteCutFlag:
-        if (word != "on" && word != "off") {
+    case Encoding::NoteCutFlag: {
+        // English's words, or the language's as the windows show them.
+        const bool on = word == "on" || word == LowerCase(corvid::Text::Phrase(kOn));
+        if (!on && word != "off" && word != LowerCase(corvid::Text::Phrase(kOff))) {
             return std::string(info.name) + " is on or off: " + text;
         }
         if (info.encoding == Encoding::WaveSwitch) {
-            value = word == "on" ? waveOnValue : waveOffValue;
+            value = on ? waveOnValue : waveOffValue;
         } else {
-            value = word == "on" ? 1u : 0u;
+            value = on ? 1u : 0u;
         }
         return {};
+    }
     }
     return outside;
 }

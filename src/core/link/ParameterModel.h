@@ -129,7 +129,10 @@ inline constexpr std::array<ControlGroup, 4> controlGroups = {
 inline constexpr std::size_t remoteControl = 4;
 // The controls as the windows and the command line name them.
 inline constexpr std::array<const char*, 5> controlNames = {
-    "Control I", "Control II", "Control III", "Control IV", "Remote Footswitch"};
+    QT_TRANSLATE_NOOP("corvid::Text", "Control I"), QT_TRANSLATE_NOOP("corvid::Text", "Control II"),
+    QT_TRANSLATE_NOOP("corvid::Text", "Control III"),
+    QT_TRANSLATE_NOOP("corvid::Text", "Control IV"),
+    QT_TRANSLATE_NOOP("corvid::Text", "Remote Footswitch")};
 
 // The slots a control's list offers after its "Not Assigned" entry, in table order.
 std::vector<std::size_t> AssignableSlots(std::size_t control);
@@ -142,9 +145,9 @@ std::string AssignmentEntryText(std::size_t control, int index);
 inline constexpr const char* kFixedControlNote =
     QT_TRANSLATE_NOOP("corvid::Text", "Set on the pedal itself; shown here as last read.");
 // A pitch value outside the pitch table (0 among them), as both front ends name it.
-inline constexpr const char* kNoPitch = "no pitch";
+inline constexpr const char* kNoPitch = QT_TRANSLATE_NOOP("corvid::Text", "no pitch");
 // A value no control can set (read from a pedal, say), as both front ends name it.
-inline constexpr const char* kOutOfRange = "out of range";
+inline constexpr const char* kOutOfRange = QT_TRANSLATE_NOOP("corvid::Text", "out of range");
 // A value in its control's terms, as the windows show it ("level 512/1023", "step 3/24", "+12",
 // "on"; kOutOfRange past what the control can set).
 std::string ValueInControlTerms(std::size_t slot, std::uint32_t value);
@@ -152,6 +155,9 @@ std::string ValueInControlTerms(std::size_t slot, std::uint32_t value);
 // share of its range to a tenth of a percent ("50.0%"), a step as "step 3 of 24", a pitch in
 // semitones ("+7 semitones"), a switch "on" or "off"; kOutOfRange or kNoPitch as above.
 std::string ValueInUnits(std::size_t slot, std::uint32_t value);
+// The same in the language chosen, for a person to read ("Stufe 3 von 24", "+7 Halbtöne");
+// ValueInUnits stays English for files and JSON. ParseValueText takes its words back.
+std::string ValueInWords(std::size_t slot, std::uint32_t value);
 // A whole number as typed ("+3", "-12", "700"), at most nine characters; nullopt otherwise.
 std::optional<long> WholeNumber(const std::string& text);
 // A value typed in its control's terms (a level 0-1023, a step 0-N or "step 3 of 24", a pitch

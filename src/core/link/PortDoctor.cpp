@@ -97,10 +97,20 @@ std::string doctor::InstallRuleCommand() {
            kVendorId;
 }
 
-std::string doctor::SlowLatency(int ms) {
-    return std::to_string(ms) +
-           " ms: every bootloader acknowledgement waits up to that long, so the compatible upgrade "
-           "and an EEPROM read take longer";
+Wording doctor::SlowLatency(int ms) {
+    return corvid::Text::Later(
+        "%1 ms: every bootloader acknowledgement waits up to that long, so the compatible upgrade "
+        "and an EEPROM read take longer",
+        {std::to_string(ms)});
+}
+
+Wording doctor::NoPortFound() {
+    return corvid::Text::Later("Not tried: no port of the pedal's was found");
+}
+
+Wording doctor::PlugIn() {
+    return corvid::Text::Later("Plug the pedal in with a USB data cable (some cables carry only "
+                               "power), then run the doctor again");
 }
 
 namespace {
@@ -109,16 +119,18 @@ DoctorCheck BridgeCheck(const std::vector<Bridge>& bridges, const std::string& n
     const auto ours = std::find_if(bridges.begin(), bridges.end(),
                                    [](const Bridge& bridge) { return bridge.Ours(); });
     if (ours != bridges.end()) {
-        DoctorCheck check{"Bridge", DoctorCheck::Status::Pass,
-                          "The pedal's bridge: " + ours->description + ", serial " +
-                              ours->serialNumber + ", " + ours->vendorId + ":" + ours->productId +
-                              ", " + ours->Port() + " (" + ours->driver + ")"};
+        const std::string facts = ours->description + ", serial " + ours->serialNumber + ", " +
+                                  ours->vendorId + ":" + ours->productId + ", " + ours->Port() +
+                                  " (" + ours->driver + ")";
         if (ours->driver != "ftdi_sio") {
-            check.status = DoctorCheck::Status::Warn;
-            check.cause += ": driven by " + ours->driver + ", not ftdi_sio";
-            check.fix = "sudo modprobe ftdi_sio, then plug the pedal in again";
+            return {doctor::kBridge, DoctorCheck::Status::Warn,
+                    corvid::Text::Later("The pedal's bridge: %1: driven by %2, not ftdi_sio",
+                                        {facts, ours->driver}),
+                    corvid::Text::Later("%1, then plug the pedal in again",
+                                        {"sudo modprobe ftdi_sio"})};
         }
-        return check;
+        return {doctor::kBridge, DoctorCheck::Status::Pass,
+                corvid::Text::Later("The pedal's bridge: %1", {facts})};
     }
     std::string others;
     for (const Bridge& bridge : bridges) {
@@ -126,84 +138,98 @@ DoctorCheck BridgeCheck(const std::vector<Bridge>& bridges, const std::string& n
                   bridge.description + " (" + bridge.Port() + ")";
     }
     if (!namedPort.empty()) {
-        return {"Bridge", DoctorCheck::Status::Pass,
-                (bridges.empty() ? std::string("No USB serial bridge") : "Bridges: " + others) +
-                    "; the port named is checked: " + namedPort};
+        return {doctor::kBridge, DoctorCheck::Status::Pass,
+                bridges.empty()
+                    ? corvid::Text::Later("No USB serial bridge; the port named is checked: %1",
+                                          {namedPort})
+                    : corvid::Text::Later("Bridges: %1; the port named is checked: %2",
+                                          {others, namedPort})};
     }
-    const std::string plug = "Plug the pedal in with a USB data cable (some cables carry only "
-                             "power), then run the doctor again";
     if (bridges.empty()) {
-        return {"Bridge", DoctorCheck::Status::Fail, "No USB serial bridge is plugged in", plug};
+        return {doctor::kBridge, DoctorCheck::Status::Fail,
+                corvid::Text::Later("No USB serial bridge is plugged in"), doctor::PlugIn()};
     }
-    return {"Bridge", DoctorCheck::Status::Fail,
-            "Bridges found, none the pedal's (" + std::string(doctor::kVendorId) + ":" +
-                doctor::kProductId + "): " + others,
-            plug};
+    return {
+        doctor::kBridge, DoctorCheck::Status::Fail,
+        corvid::Text::Later("Bridges found, none the pedal's (%1): %2",
+                            {std::string(doctor::kVendorId) + ":" + doctor::kProductId, others}),
+        doctor::PlugIn()};
 }
 
 DoctorCheck PortCheck(const SystemView& system, const std::string& port) {
     const NodeFacts node = system.Node(port);
     if (!node.exists) {
-        return {"Port", DoctorCheck::Status::Fail, "No such port: " + port,
-                "Plug the pedal in, or name its port with --port"};
+        return {doctor::kPort, DoctorCheck::Status::Fail,
+                corvid::Text::Later("No such port: %1", {port}),
+                corvid::Text::Later("Plug the pedal in, or name its port with %1", {"--port"})};
     }
     if (!node.characterDevice || !IsSerialPort(system, port)) {
-        return {"Port", DoctorCheck::Status::Fail, port + " is not a serial port",
-                "Name the pedal's port, e.g. --port /dev/ttyUSB0"};
+        return {doctor::kPort, DoctorCheck::Status::Fail,
+                corvid::Text::Later("%1 is not a serial port", {port}),
+                corvid::Text::Later("Name the pedal's port, e.g. %1", {"--port /dev/ttyUSB0"})};
     }
     const std::string owner = NameOf(system, "/etc/passwd", node.owner);
     const std::string group = NameOf(system, "/etc/group", node.group);
     const std::string facts = port + " (" + owner + ":" + group + ", " + ModeText(node.mode) + ")";
     if (system.MayOpen(port, node)) {
-        return {"Port", DoctorCheck::Status::Pass, facts + ": you may open it"};
+        return {doctor::kPort, DoctorCheck::Status::Pass,
+                corvid::Text::Later("%1: you may open it", {facts})};
     }
     const std::string user = NameOf(system, "/etc/passwd", system.UserId());
     std::string groups;
     for (const std::uint32_t id : system.GroupIds()) {
         groups += (groups.empty() ? "" : ", ") + NameOf(system, "/etc/group", id);
     }
-    const std::string cause = facts + ": you (" + user + "; groups " +
-                              (groups.empty() ? "none" : groups) + ") may not open it";
+    const Wording cause =
+        groups.empty()
+            ? corvid::Text::Later("%1: you (%2; no groups) may not open it", {facts, user})
+            : corvid::Text::Later("%1: you (%2; groups %3) may not open it", {facts, user, groups});
     // Joining the group helps only where the group may read and write, and is not root's.
     if ((node.mode & 060) == 060 && node.group != 0) {
-        return {"Port", DoctorCheck::Status::Fail, cause,
-                "sudo usermod -aG " + group + " " + user +
-                    ", then log out and in again (or install the udev rule " + doctor::kRulePath +
-                    ")"};
+        return {doctor::kPort, DoctorCheck::Status::Fail, cause,
+                corvid::Text::Later("%1, then log out and in again (or install the udev rule %2)",
+                                    {"sudo usermod -aG " + group + " " + user, doctor::kRulePath})};
     }
-    return {"Port", DoctorCheck::Status::Fail, cause,
-            std::string("Install the udev rule ") + doctor::kRulePath +
-                " (it gives the logged-in user the pedal's port), or for now: sudo chmod o+rw " +
-                port};
+    return {doctor::kPort, DoctorCheck::Status::Fail, cause,
+            corvid::Text::Later("Install the udev rule %1 (it gives the logged-in user the pedal's "
+                                "port), or for now: %2",
+                                {doctor::kRulePath, "sudo chmod o+rw " + port})};
 }
 
 DoctorCheck RuleCheck(const SystemView& system) {
     const auto rule = FindRule(system, doctor::kRuleName);
     if (!rule) {
-        return {"udev rule", DoctorCheck::Status::Warn,
-                "The udev rule is not installed: only the port's group may open the pedal, and "
-                "ModemManager may probe it",
+        return {doctor::kRule, DoctorCheck::Status::Warn,
+                corvid::Text::Later("The udev rule is not installed: only the port's group may "
+                                    "open the pedal, and ModemManager may probe it"),
                 doctor::InstallRuleCommand()};
     }
     if (rule->second.find(std::string("ATTRS{idProduct}==\"") + doctor::kProductId + "\"") ==
         std::string::npos) {
-        return {"udev rule", DoctorCheck::Status::Warn,
-                rule->first + " does not name the pedal's bridge (0403:6015)",
-                doctor::InstallRuleCommand()};
+        return {
+            doctor::kRule, DoctorCheck::Status::Warn,
+            corvid::Text::Later("%1 does not name the pedal's bridge (0403:6015)", {rule->first}),
+            doctor::InstallRuleCommand()};
     }
-    return {"udev rule", DoctorCheck::Status::Pass, rule->first + " matches the pedal's bridge"};
+    return {doctor::kRule, DoctorCheck::Status::Pass,
+            corvid::Text::Later("%1 matches the pedal's bridge", {rule->first})};
 }
 
-std::string HolderFix(const std::string& name, const std::string& pid) {
+// Masking brltty, where no braille display is used.
+Wording MaskBrltty() {
+    return corvid::Text::Later("%1 (if no braille display is used)",
+                               {"sudo systemctl mask --now brltty-udev.service brltty.service"});
+}
+
+Wording HolderFix(const std::string& name, const std::string& pid) {
     if (name == "ModemManager") {
-        return "sudo systemctl stop ModemManager (the udev rule " + std::string(doctor::kRulePath) +
-               " keeps it away from the pedal)";
+        return corvid::Text::Later("%1 (the udev rule %2 keeps it away from the pedal)",
+                                   {"sudo systemctl stop ModemManager", doctor::kRulePath});
     }
     if (name.starts_with("brltty")) {
-        return "sudo systemctl mask --now brltty-udev.service brltty.service (if no braille "
-               "display is used)";
+        return MaskBrltty();
     }
-    return "Close " + name + ", or end it: kill " + pid;
+    return corvid::Text::Later("Close %1, or end it: %2", {name, "kill " + pid});
 }
 
 DoctorCheck HolderCheck(const SystemView& system, const std::string& port) {
@@ -221,21 +247,25 @@ DoctorCheck HolderCheck(const SystemView& system, const std::string& port) {
                               });
         for (const std::string& fd : ptyOwner ? std::vector<std::string>{} : open) {
             if (system.LinkTarget(fds + "/" + fd) == port) {
-                std::string what = name;
+                Wording held = corvid::Text::Later("%1 is held by %2, pid %3", {port, name, pid});
                 if (name == "ModemManager") {
-                    what = "ModemManager (the modem manager, probing new serial devices)";
+                    held = corvid::Text::Later(
+                        "%1 is held by %2 (the modem manager, probing new serial devices), pid %3",
+                        {port, name, pid});
                 } else if (name.starts_with("brltty")) {
-                    what = name + " (the braille display daemon, claiming USB serial bridges)";
+                    held = corvid::Text::Later("%1 is held by %2 (the braille display daemon, "
+                                               "claiming USB serial bridges), pid %3",
+                                               {port, name, pid});
                 }
-                return {"Other programs", DoctorCheck::Status::Fail,
-                        port + " is held by " + what + ", pid " + pid, HolderFix(name, pid)};
+                return {doctor::kHolders, DoctorCheck::Status::Fail, held, HolderFix(name, pid)};
             }
         }
     }
     // Other users' descriptors cannot be read without root.
-    return {"Other programs", DoctorCheck::Status::Pass,
-            std::string("No other program") + (system.UserId() == 0 ? "" : " of yours") + " has " +
-                port + " open"};
+    return {doctor::kHolders, DoctorCheck::Status::Pass,
+            system.UserId() == 0
+                ? corvid::Text::Later("No other program has %1 open", {port})
+                : corvid::Text::Later("No other program of yours has %1 open", {port})};
 }
 
 DoctorCheck ModemManagerCheck(const SystemView& system) {
@@ -243,16 +273,19 @@ DoctorCheck ModemManagerCheck(const SystemView& system) {
     const bool running = std::any_of(processes.begin(), processes.end(),
                                      [](const auto& p) { return p.second == "ModemManager"; });
     if (!running) {
-        return {"ModemManager", DoctorCheck::Status::Pass, "ModemManager is not running"};
+        return {"ModemManager", DoctorCheck::Status::Pass,
+                corvid::Text::Later("ModemManager is not running")};
     }
     const auto rule = FindRule(system, doctor::kRuleName);
     if (rule && rule->second.find("ID_MM_DEVICE_IGNORE") != std::string::npos) {
         return {"ModemManager", DoctorCheck::Status::Pass,
-                "ModemManager runs; the udev rule tells it to leave the pedal alone"};
+                corvid::Text::Later(
+                    "ModemManager runs; the udev rule tells it to leave the pedal alone")};
     }
     return {"ModemManager", DoctorCheck::Status::Warn,
-            "ModemManager runs and nothing tells it to leave the pedal alone: it may probe the "
-            "port and hold it for seconds after the pedal is plugged in",
+            corvid::Text::Later("ModemManager runs and nothing tells it to leave the pedal alone: "
+                                "it may probe the port and hold it for seconds after the pedal is "
+                                "plugged in"),
             doctor::InstallRuleCommand()};
 }
 
@@ -269,14 +302,15 @@ DoctorCheck BrlttyCheck(const SystemView& system) {
                 if (!line.starts_with("#") && line.find("\"0403\"") != std::string::npos &&
                     line.find(needle) != std::string::npos) {
                     return {"brltty", DoctorCheck::Status::Warn,
-                            path + " lets brltty claim the pedal's bridge (0403:6015)",
-                            "sudo systemctl mask --now brltty-udev.service brltty.service (if no "
-                            "braille display is used)"};
+                            corvid::Text::Later(
+                                "%1 lets brltty claim the pedal's bridge (0403:6015)", {path}),
+                            MaskBrltty()};
                 }
             }
         }
     }
-    return {"brltty", DoctorCheck::Status::Pass, "No brltty rule claims the pedal's bridge"};
+    return {"brltty", DoctorCheck::Status::Pass,
+            corvid::Text::Later("No brltty rule claims the pedal's bridge")};
 }
 
 DoctorCheck LatencyCheck(const SystemView& system, const std::string& port) {
@@ -284,19 +318,22 @@ DoctorCheck LatencyCheck(const SystemView& system, const std::string& port) {
     const std::string name = port.starts_with(prefix) ? port.substr(prefix.size()) : port;
     const std::string path = "/sys/bus/usb-serial/devices/" + name + "/latency_timer";
     if (!name.starts_with("ttyUSB")) {
-        return {"Latency timer", DoctorCheck::Status::Pass,
-                port + " is not a USB bridge: it has no latency timer"};
+        return {doctor::kLatency, DoctorCheck::Status::Pass,
+                corvid::Text::Later("%1 is not a USB bridge: it has no latency timer", {port})};
     }
     const std::optional<std::string> text = system.ReadText(path);
-    const std::string fix = "echo 1 | sudo tee " + path + " (the udev rule sets it at plug-in)";
+    const Wording fix =
+        corvid::Text::Later("%1 (the udev rule sets it at plug-in)", {"echo 1 | sudo tee " + path});
     int ms = 0;
     if (!text || !(std::istringstream(*text) >> ms)) {
-        return {"Latency timer", DoctorCheck::Status::Warn, path + " cannot be read", fix};
+        return {doctor::kLatency, DoctorCheck::Status::Warn,
+                corvid::Text::Later("%1 cannot be read", {path}), fix};
     }
     if (ms <= 1) {
-        return {"Latency timer", DoctorCheck::Status::Pass, std::to_string(ms) + " ms"};
+        return {doctor::kLatency, DoctorCheck::Status::Pass,
+                corvid::Text::Later("%1 ms", {std::to_string(ms)})};
     }
-    return {"Latency timer", DoctorCheck::Status::Warn, doctor::SlowLatency(ms), fix};
+    return {doctor::kLatency, DoctorCheck::Status::Warn, doctor::SlowLatency(ms), fix};
 }
 
 } // namespace
@@ -314,12 +351,19 @@ std::string StatusWord(DoctorCheck::Status status) {
     return corvid::Text::N("fail");
 }
 
-std::string FindingsText(const std::vector<DoctorCheck>& checks, const std::string& indent) {
+std::string FindingsText(const std::vector<DoctorCheck>& checks, const std::string& indent,
+                         bool said) {
+    const auto say = [said](const Wording& words) { return said ? words.Said() : words.English(); };
     std::string text;
     for (const DoctorCheck& check : checks) {
-        text += indent + StatusWord(check.status) + "  " + check.name + ": " + check.cause + "\n";
+        const std::string status = StatusWord(check.status);
+        text += indent + (said ? corvid::Text::Phrase(status.c_str()) : status) + "  " +
+                say(check.name) + ": " + say(check.cause) + "\n";
         if (!check.fix.empty()) {
-            text += indent + "      fix: " + check.fix + "\n";
+            text += indent + "      " +
+                    (said ? corvid::Text::Phrase("fix: %1", {check.fix.Said()})
+                          : "fix: " + check.fix.English()) +
+                    "\n";
         }
     }
     return text;
@@ -512,7 +556,7 @@ std::vector<Bridge> ListBridges(const SystemView& system) {
 }
 
 std::vector<DoctorCheck> CheckSystem(const SystemView& system, const std::string& port,
-                                     std::string& lineNotTried) {
+                                     Wording& lineNotTried) {
     if (system.HasRegistry()) {
         return CheckWindowsSystem(system, port, lineNotTried);
     }
@@ -526,10 +570,10 @@ std::vector<DoctorCheck> CheckSystem(const SystemView& system, const std::string
     }
     // Holders and the latency timer only mean something for a port that is there.
     bool isPort = false;
-    lineNotTried = portInUse.empty() ? "Not tried: no port of the pedal's was found" : "";
+    lineNotTried = portInUse.empty() ? doctor::NoPortFound() : Wording();
     const auto blocking = [&lineNotTried](const DoctorCheck& check) {
         if (check.status == DoctorCheck::Status::Fail) {
-            lineNotTried = "Not tried: the port cannot be used";
+            lineNotTried = corvid::Text::Later("Not tried: the port cannot be used");
         }
         return check;
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Text.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -12,20 +14,22 @@
 namespace corvid {
 
 // One finding of the connection doctor: what was looked at, how it stands, the cause in one
-// line and the fix in one line (a command to copy where there is one).
+// line and the fix in one line (a command to copy where there is one). Said in the language
+// chosen to a person, in English to JSON and reports.
 struct DoctorCheck {
     enum class Status { Pass, Warn, Fail };
-    std::string name;
+    Wording name;
     Status status = Status::Pass;
-    std::string cause;
-    std::string fix = {};
+    Wording cause;
+    Wording fix = {};
 };
 
 // "pass", "warn" or "fail".
 std::string StatusWord(DoctorCheck::Status status);
 // The findings as text: a line a check ("fail  Port: …"), its fix on the next, each line after
-// `indent`.
-std::string FindingsText(const std::vector<DoctorCheck>& checks, const std::string& indent = "");
+// `indent`; in English, or `said` in the language chosen.
+std::string FindingsText(const std::vector<DoctorCheck>& checks, const std::string& indent = "",
+                         bool said = false);
 
 // What a node in /dev is.
 struct NodeFacts {
@@ -94,7 +98,19 @@ inline constexpr std::array<const char*, 3> kRuleLines = {
 // reads the administrator's rules and applies it to the bridge plugged in.
 std::string InstallRuleCommand();
 // Why a latency timer above 1 ms is worth mending.
-std::string SlowLatency(int ms);
+Wording SlowLatency(int ms);
+// The checks' names, marked for the translators.
+inline constexpr const char* kBridge = QT_TRANSLATE_NOOP("corvid::Text", "Bridge");
+inline constexpr const char* kPort = QT_TRANSLATE_NOOP("corvid::Text", "Port");
+inline constexpr const char* kRule = QT_TRANSLATE_NOOP("corvid::Text", "udev rule");
+inline constexpr const char* kHolders = QT_TRANSLATE_NOOP("corvid::Text", "Other programs");
+inline constexpr const char* kLatency = QT_TRANSLATE_NOOP("corvid::Text", "Latency timer");
+inline constexpr const char* kDriver = QT_TRANSLATE_NOOP("corvid::Text", "Driver");
+inline constexpr const char* kLine = QT_TRANSLATE_NOOP("corvid::Text", "Line");
+// The plug-in advice that more than one check gives.
+Wording PlugIn();
+// Why the line is not tried when no port of the pedal's is there.
+Wording NoPortFound();
 } // namespace doctor
 
 // A USB serial bridge as the kernel lists it.
@@ -128,9 +144,9 @@ std::vector<Bridge> ListBridges(const SystemView& system);
 // named by the user; empty: the pedal's bridge. `lineNotTried` says why a Request over the port
 // would be pointless (no port, or one that cannot be used); empty when it can be tried.
 std::vector<DoctorCheck> CheckSystem(const SystemView& system, const std::string& port,
-                                     std::string& lineNotTried);
+                                     Wording& lineNotTried);
 // The checks on Windows (CheckSystem's, for a machine with a registry).
 std::vector<DoctorCheck> CheckWindowsSystem(const SystemView& system, const std::string& port,
-                                            std::string& lineNotTried);
+                                            Wording& lineNotTried);
 
 } // namespace corvid

@@ -84,57 +84,61 @@ std::vector<WindowsBridge> PresentBridges(const SystemView& system) {
 }
 
 DoctorCheck DriverCheck(const SystemView& system, const std::vector<WindowsBridge>& bridges) {
-    const std::string install = "Install FTDI's VCP driver (" + kDriverPage +
-                                "), or in devmgmt.msc: the FT230X Basic UART under Other "
-                                "devices → Update driver → Search automatically; then plug the "
-                                "pedal in again";
+    const Wording install = corvid::Text::Later(
+        "Install FTDI's VCP driver (%1), or in devmgmt.msc: the FT230X Basic UART under Other "
+        "devices → Update driver → Search automatically; then plug the pedal in again",
+        {kDriverPage});
     if (system.RegistryValues(kBusService).empty()) {
         const bool seen = !system.RegistryKeys(kSystem + "Enum\\USB\\" + UsbDeviceName()).empty();
-        return {"Driver", Status::Fail,
-                seen ? "Windows has seen the pedal's bridge (0403:6015), but the FTDI driver is "
-                       "not installed"
-                     : "The FTDI driver is not installed",
+        return {doctor::kDriver, Status::Fail,
+                seen ? corvid::Text::Later("Windows has seen the pedal's bridge (0403:6015), but "
+                                           "the FTDI driver is not installed")
+                     : corvid::Text::Later("The FTDI driver is not installed"),
                 install};
     }
     if (system.RegistryValues(kPortService).empty()) {
-        return {"Driver", Status::Fail,
-                "The FTDI driver is installed without its serial port part (VCP): the pedal "
-                "gets no COM port",
+        return {doctor::kDriver, Status::Fail,
+                corvid::Text::Later("The FTDI driver is installed without its serial port part "
+                                    "(VCP): the pedal gets no COM port"),
                 install};
     }
     const auto known = std::find_if(bridges.begin(), bridges.end(), [](const WindowsBridge& b) {
         return !b.driverVersion.empty();
     });
-    return {"Driver", Status::Pass,
-            known == bridges.end() ? "The FTDI driver is installed (its version shows once the "
-                                     "pedal is plugged in)"
-                                   : "FTDI driver " + known->driverVersion};
+    return {doctor::kDriver, Status::Pass,
+            known == bridges.end()
+                ? corvid::Text::Later("The FTDI driver is installed (its version shows once the "
+                                      "pedal is plugged in)")
+                : corvid::Text::Later("FTDI driver %1", {known->driverVersion})};
 }
 
 DoctorCheck BridgeCheck(const std::vector<WindowsBridge>& bridges, const std::string& namedPort) {
-    const std::string plug = "Plug the pedal in with a USB data cable (some cables carry only "
-                             "power), then run the doctor again";
     if (bridges.empty()) {
         if (!namedPort.empty()) {
-            return {"Bridge", Status::Pass,
-                    "The FTDI driver runs no bridge of the pedal's; the port named is checked: " +
-                        namedPort};
+            return {doctor::kBridge, Status::Pass,
+                    corvid::Text::Later("The FTDI driver runs no bridge of the pedal's; the port "
+                                        "named is checked: %1",
+                                        {namedPort})};
         }
-        return {"Bridge", Status::Fail,
-                "The FTDI driver runs no bridge of the pedal's (0403:6015): it is not plugged in",
-                plug};
+        return {doctor::kBridge, Status::Fail,
+                corvid::Text::Later("The FTDI driver runs no bridge of the pedal's (0403:6015): it "
+                                    "is not plugged in"),
+                doctor::PlugIn()};
     }
     const WindowsBridge& bridge = bridges.front();
     if (bridge.portName.empty()) {
-        return {"Bridge", Status::Fail,
-                "The pedal's bridge (serial " + bridge.serialNumber +
-                    ") has no COM port: the driver's Load VCP option is off",
-                "In devmgmt.msc: Universal Serial Bus controllers → USB Serial Converter → "
-                "Properties → Advanced → tick Load VCP; then plug the pedal in again"};
+        return {doctor::kBridge, Status::Fail,
+                corvid::Text::Later("The pedal's bridge (serial %1) has no COM port: the driver's "
+                                    "Load VCP option is off",
+                                    {bridge.serialNumber}),
+                corvid::Text::Later("In devmgmt.msc: Universal Serial Bus controllers → USB Serial "
+                                    "Converter → Properties → Advanced → tick Load VCP; then plug "
+                                    "the pedal in again")};
     }
-    return {"Bridge", Status::Pass,
-            "The pedal's bridge: serial " + bridge.serialNumber + ", " + doctor::kVendorId + ":" +
-                doctor::kProductId + ", " + bridge.portName};
+    return {doctor::kBridge, Status::Pass,
+            corvid::Text::Later("The pedal's bridge: %1",
+                                {"serial " + bridge.serialNumber + ", " + doctor::kVendorId + ":" +
+                                 doctor::kProductId + ", " + bridge.portName})};
 }
 
 DoctorCheck LatencyCheck(const SystemView& system, const WindowsBridge& bridge) {
@@ -144,24 +148,25 @@ DoctorCheck LatencyCheck(const SystemView& system, const WindowsBridge& bridge) 
         ms = kDefaultLatency;
     }
     if (ms <= 1) {
-        return {"Latency timer", Status::Pass, std::to_string(ms) + " ms"};
+        return {doctor::kLatency, Status::Pass, corvid::Text::Later("%1 ms", {std::to_string(ms)})};
     }
-    return {"Latency timer", Status::Warn, doctor::SlowLatency(ms),
-            "In devmgmt.msc: Ports (COM & LPT) → USB Serial Port (" + bridge.portName +
-                ") → Properties → Port Settings → Advanced… → Latency Timer (msec): 1"};
+    return {doctor::kLatency, Status::Warn, doctor::SlowLatency(ms),
+            corvid::Text::Later("In devmgmt.msc: Ports (COM & LPT) → USB Serial Port (%1) → "
+                                "Properties → Port Settings → Advanced… → Latency Timer (msec): 1",
+                                {bridge.portName})};
 }
 
 } // namespace
 
 std::vector<DoctorCheck> CheckWindowsSystem(const SystemView& system, const std::string& port,
-                                            std::string& lineNotTried) {
+                                            Wording& lineNotTried) {
     const std::vector<WindowsBridge> bridges = PresentBridges(system);
     std::vector<DoctorCheck> checks{DriverCheck(system, bridges), BridgeCheck(bridges, port)};
     const bool hasPort = !bridges.empty() && !bridges.front().portName.empty();
     if (hasPort) {
         checks.push_back(LatencyCheck(system, bridges.front()));
     }
-    lineNotTried = hasPort || !port.empty() ? "" : "Not tried: no port of the pedal's was found";
+    lineNotTried = hasPort || !port.empty() ? Wording() : doctor::NoPortFound();
     return checks;
 }
 

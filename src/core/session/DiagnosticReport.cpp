@@ -70,7 +70,7 @@ ReportFacts Gather(const SessionModules& s) {
     }
     facts.doctor = s.lastDoctor;
     if (facts.doctor.empty()) {
-        std::string lineNotTried;
+        Wording lineNotTried;
         facts.doctor = CheckSystem(SystemView::ThisMachine(), "", lineNotTried);
     }
     return facts;
@@ -146,10 +146,10 @@ QJsonObject DiagnosticReportJson(const SessionModules& s, const std::string& con
     }
     QJsonArray doctor;
     for (const DoctorCheck& check : facts.doctor) {
-        doctor.append(QJsonObject{{"name", text(check.name)},
+        doctor.append(QJsonObject{{"name", text(check.name.English())},
                                   {"status", text(StatusWord(check.status))},
-                                  {"cause", text(check.cause)},
-                                  {"fix", text(check.fix)}});
+                                  {"cause", text(check.cause.English())},
+                                  {"fix", text(check.fix.English())}});
     }
     QJsonArray files;
     for (const auto& [path, contents] : facts.settingsFiles) {

@@ -83,15 +83,17 @@ std::vector<DoctorCheck> LinkOperations::Doctor(const std::string& port, const S
                                                 bool emulated) {
     std::vector<DoctorCheck> checks;
     // Why the line is not tried (empty: it is).
-    std::string notTried;
+    Wording notTried;
     if (emulated) {
-        checks.push_back({"Bridge", DoctorCheck::Status::Pass, "The built-in emulated pedal"});
+        checks.push_back({doctor::kBridge, DoctorCheck::Status::Pass,
+                          corvid::Text::Later("The built-in emulated pedal")});
     } else {
         checks = CheckSystem(system, port, notTried);
     }
-    checks.push_back(notTried.empty() ? CheckLine(port, emulated)
-                                      : DoctorCheck{"Line", DoctorCheck::Status::Fail, notTried,
-                                                    "Mend what failed above first"});
+    checks.push_back(notTried.empty()
+                         ? CheckLine(port, emulated)
+                         : DoctorCheck{doctor::kLine, DoctorCheck::Status::Fail, notTried,
+                                       corvid::Text::Later("Mend what failed above first")});
     m_->lastDoctor = checks;
     return checks;
 }
@@ -107,8 +109,10 @@ DoctorCheck LinkOperations::CheckLine(const std::string& port, bool emulated) {
                                            : "corvid-cli --port " + port;
     using Status = DoctorCheck::Status;
     if (m.communication.firmwareUpgradeMode && m.d2xx.deviceOpen) {
-        return {"Line", Status::Warn, "Connected in upgrade mode: the bootloader has the line",
-                "Finish the upgrade, or untick Upgrade Mode, Disconnect and Connect"};
+        return {doctor::kLine, Status::Warn,
+                corvid::Text::Later("Connected in upgrade mode: the bootloader has the line"),
+                corvid::Text::Later(
+                    "Finish the upgrade, or untick Upgrade Mode, Disconnect and Connect")};
     }
     struct Quiet {
         RememberingDialogs& dialogs;
@@ -118,12 +122,14 @@ DoctorCheck LinkOperations::CheckLine(const std::string& port, bool emulated) {
     const bool wasOpen = m.d2xx.deviceOpen && !m.d2xx.deviceGone;
     if (!wasOpen) {
         if (!this->Status().deviceFound) {
-            return {"Line", Status::Fail, "Not tried: no pedal was found to open",
-                    "Plug the pedal in (see the checks above)"};
+            return {doctor::kLine, Status::Fail,
+                    corvid::Text::Later("Not tried: no pedal was found to open"),
+                    corvid::Text::Later("Plug the pedal in (see the checks above)")};
         }
         if (const Result<> opened = Connect(); !opened) {
-            return {"Line", Status::Fail, "The port does not open: " + opened.reason,
-                    "See the checks above"};
+            return {doctor::kLine, Status::Fail,
+                    corvid::Text::Later("The port does not open: %1", {opened.reason}),
+                    corvid::Text::Later("See the checks above")};
         }
     }
     bool bootloader = false;
@@ -140,31 +146,38 @@ DoctorCheck LinkOperations::CheckLine(const std::string& port, bool emulated) {
     }
     if (asked) {
         const PedalVersions& versions = m.state.versions;
-        return {"Line", Status::Pass,
-                "Opens at 115,200 8N1 and the pedal answers: firmware " + versions.firmware +
-                    ", algorithm " + versions.algorithm};
+        return {doctor::kLine, Status::Pass,
+                corvid::Text::Later(
+                    "Opens at 115,200 8N1 and the pedal answers: firmware %1, algorithm %2",
+                    {versions.firmware, versions.algorithm})};
     }
     if (bootloader) {
-        return {"Line", Status::Warn,
-                "The bootloader answers instead of the pedal: it waits for a firmware upgrade",
-                cli + (emulated ? " bootloader" : "") + " flash " +
-                    FirmwareUpgrade::firmwareImages.back() + ", or Firmware Upgrade in the window"};
+        return {doctor::kLine, Status::Warn,
+                corvid::Text::Later(
+                    "The bootloader answers instead of the pedal: it waits for a firmware upgrade"),
+                corvid::Text::Later("%1, or Firmware Upgrade in the window",
+                                    {cli + (emulated ? " bootloader" : "") + " flash " +
+                                     FirmwareUpgrade::firmwareImages.back()})};
     }
     if (!raw) {
-        return {"Line", Status::Fail, "The request could not be sent: " + asked.reason,
-                "See the checks above"};
+        return {doctor::kLine, Status::Fail,
+                corvid::Text::Later("The request could not be sent: %1", {asked.reason}),
+                corvid::Text::Later("See the checks above")};
     }
     if (raw->empty()) {
-        return {"Line", Status::Fail,
-                "The pedal takes bytes but does not answer: is it powered, is the algorithm "
-                "uploaded?",
-                "Power the pedal, then upload the algorithm: " + cli + " upload"};
+        return {doctor::kLine, Status::Fail,
+                corvid::Text::Later("The pedal takes bytes but does not answer: is it powered, is "
+                                    "the algorithm uploaded?"),
+                corvid::Text::Later("Power the pedal, then upload the algorithm: %1",
+                                    {cli + " upload"})};
     }
     const std::size_t shown = std::min<std::size_t>(raw->size(), 8);
-    return {"Line", Status::Fail,
-            "Garbage comes back (another device, or another speed): " +
-                BytesToHex(raw->data(), shown, " ") + (raw->size() > shown ? " …" : ""),
-            "Check that the port is the pedal's and that nothing else changed its speed"};
+    return {doctor::kLine, Status::Fail,
+            corvid::Text::Later(
+                "Garbage comes back (another device, or another speed): %1",
+                {BytesToHex(raw->data(), shown, " ") + (raw->size() > shown ? " …" : "")}),
+            corvid::Text::Later(
+                "Check that the port is the pedal's and that nothing else changed its speed")};
 }
 
 Result<> LinkOperations::Send(const PedalCommand& command, const std::string& fields) {

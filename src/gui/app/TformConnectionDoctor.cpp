@@ -96,10 +96,10 @@ void TformConnectionDoctor::Show() {
             : check.status == DoctorCheck::Status::Warn ? QStyle::SP_MessageBoxWarning
                                                         : QStyle::SP_MessageBoxCritical;
         const QString text =
-            QString::fromStdString(check.cause) +
-            (check.fix.empty() ? QString() : "\n" + Text::tr("Fix: %1").arg(Q(check.fix)));
-        auto* item = new QTreeWidgetItem(lstChecks, {Text::tr(StatusWord(check.status).c_str()),
-                                                     QString::fromStdString(check.name), text});
+            Q(check.cause.Said()) +
+            (check.fix.empty() ? QString() : "\n" + Text::tr("Fix: %1").arg(Q(check.fix.Said())));
+        auto* item = new QTreeWidgetItem(
+            lstChecks, {Text::tr(StatusWord(check.status).c_str()), Q(check.name.Said()), text});
         item->setIcon(0, style()->standardIcon(icon));
         item->setToolTip(2, text);
     }

@@ -195,8 +195,12 @@ void ParameterPanel::PlaceCell(const CellParts& parts) {
 }
 
 void ParameterPanel::FitReadout(const CellParts& parts) {
-    parts.readout->setFixedWidth(parts.readout->fontMetrics().horizontalAdvance(parts.widest) +
-                                 2 * kGrid);
+    const ParameterInfo& info = parameterTable.at(parts.slot);
+    const std::string widest = info.encoding == Encoding::StepCount
+                                   ? ValueInWords(parts.slot, info.scale)
+                                   : ValueInWords(parts.slot, 1023u << 13);
+    parts.readout->setFixedWidth(
+        parts.readout->fontMetrics().horizontalAdvance(QString::fromStdString(widest)) + 2 * kGrid);
 }
 
 void ParameterPanel::PlaceControls() {
@@ -341,8 +345,9 @@ void ParameterPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void ParameterPanel::changeEvent(QEvent* event) {
-    // A look's font changes the read-outs' widest values.
-    if (compact_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
+    // A look's font, or a language's words, change the read-outs' widest values.
+    if (compact_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
+                     event->type() == QEvent::LanguageChange)) {
         for (const CellParts& parts : cells_) {
             if (parts.readout != nullptr) {
                 FitReadout(parts);

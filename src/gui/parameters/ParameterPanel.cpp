@@ -77,7 +77,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
         tuningList->addItem(name);
     }
     CaptionTranslator::TranslateItems(*tuningList);
-    noteCutButton = new CommandButton("Note Cu&t\u2026");
+    noteCutButton = new CommandButton(Text::N("Note Cu&t\u2026"));
     noteCutButton->setObjectName("noteCutButton");
     noteCutButton->setAccessibleDescription(Text::N("Chooses the notes the pedal cuts"));
     QGroupBox* tracking = Section(
@@ -151,10 +151,7 @@ QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control, bool withReado
         }
         readouts[slot] = readout;
     }
-    const QString widest = info.encoding == Encoding::StepCount
-                               ? QString("step %1 of %1").arg(info.scale)
-                               : QString("100.0%");
-    cells_.push_back({cell, grid, control, caption, readout, widest});
+    cells_.push_back({cell, grid, control, caption, readout, slot});
     PlaceCell(cells_.back());
     return cell;
 }
@@ -264,7 +261,7 @@ void ParameterPanel::ShowReadout(std::size_t slot) {
         return;
     }
     readout->setToolTip(Q(why + "\n" + raw));
-    readout->setText(Q(ValueInUnits(slot, value)));
+    readout->setText(Q(ValueInWords(slot, value)));
     readout->setProperty("refused", false);
     readout->style()->unpolish(readout);
     readout->style()->polish(readout);

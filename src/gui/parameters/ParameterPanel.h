@@ -43,9 +43,9 @@ struct PanelActions {
 class ParameterPanel : public QWidget, public ParameterView {
     Q_OBJECT
 public:
-    static constexpr const char* kFixedSectionsNote =
-        "Voices, Tone, 1st Harmonic, Wave and Split are set on the pedal itself; shown here as "
-        "last read.";
+    static constexpr const char* kFixedSectionsNote = QT_TRANSLATE_NOOP(
+        "corvid::Text", "Voices, Tone, 1st Harmonic, Wave and Split are set on the pedal itself; "
+                        "shown here as last read.");
 
     explicit ParameterPanel(QWidget* parent = nullptr);
     ~ParameterPanel() override;
@@ -107,8 +107,8 @@ private:
         QWidget* control;
         QLabel* caption;
         QLineEdit* readout;
-        // The read-out's widest text.
-        QString widest;
+        // The parameter, whose widest value in the language shown sets the read-out's width.
+        std::size_t slot;
     };
     QGroupBox* Section(const char* name, const char* title, const char* description,
                        std::initializer_list<QWidget*> cells, bool fixed);

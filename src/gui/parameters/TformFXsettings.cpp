@@ -1,5 +1,6 @@
 #include "parameters/TformFXsettings.h"
 
+#include "base/Text.h"
 #include "link/PedalState.h"
 
 #include "widgets/CaptionTranslator.h"
@@ -375,9 +376,9 @@ void TformFXsettings::ShowValue(std::size_t slot) {
     }
     shown_ = slot;
     const std::string value = std::string(parameterTable[slot].name) + ": " +
-                              ValueInUnits(slot, state_->parameters.Value(slot));
+                              ValueInWords(slot, state_->parameters.Value(slot));
     const bool fixed = !parameterTable[slot].assignable;
-    lblValue->setText(Q(fixed ? value + "\n" + kFixedControlNote : value));
+    lblValue->setText(Q(fixed ? value + "\n" + Text::Phrase(kFixedControlNote) : value));
 }
 
 void TformFXsettings::RefreshValue(std::size_t slot) {

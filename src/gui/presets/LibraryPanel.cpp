@@ -333,7 +333,7 @@ void LibraryPanel::ShowPreview() {
     const std::optional<PresetValues> values =
         ReadPresetValues(library_.Presets().FullPath(*entry.value), error);
     if (!values) {
-        new QTreeWidgetItem(preview, {"Not a preset", Q(error)});
+        new QTreeWidgetItem(preview, {Text::tr("Not a preset"), Q(error)});
         return;
     }
     const PresetValues editor = actions_.editorValues ? actions_.editorValues() : PresetValues{};
@@ -341,11 +341,12 @@ void LibraryPanel::ShowPreview() {
         const bool differs = (*values)[slot] != editor[slot];
         const QString name = parameterTable[slot].name;
         auto* row = new QTreeWidgetItem(
-            preview, {differs ? "\u2260 " + name : name, Q(ValueInUnits(slot, (*values)[slot]))});
+            preview, {differs ? "\u2260 " + name : name, Q(ValueInWords(slot, (*values)[slot]))});
         if (differs) {
             QFont bold = row->font(0);
             bold.setBold(true);
-            const QString now = Q("The editor holds " + ValueInUnits(slot, editor[slot]));
+            const QString now =
+                Q(Text::Phrase("The editor holds %1", {ValueInWords(slot, editor[slot])}));
             for (int column = 0; column < 2; ++column) {
                 row->setFont(column, bold);
                 row->setToolTip(column, now);

@@ -117,7 +117,7 @@ void TformCompare::Show() {
             QString text = "\u2014";
             if (values) {
                 const std::uint32_t value = (*values)[slot];
-                text = QString::fromStdString(ValueInUnits(slot, value));
+                text = QString::fromStdString(ValueInWords(slot, value));
                 differs = differs || (first && *first != value);
                 first = first.value_or(value);
             }
