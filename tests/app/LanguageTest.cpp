@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,23 @@ TEST(Languages, OpenWindowsSayTheirWordsAgainAndTheDoctorWaitsToBeRun) {
     const TformConnectionDoctor& doctor = *t.editor->formConnectionDoctor;
     EXPECT_EQ(doctor.lstChecks->topLevelItemCount(), 0);
     EXPECT_TRUE(doctor.lblSummary->text().isEmpty());
+}
+
+// A compact read-out makes room for the new language's words as soon as it is chosen.
+TEST(Languages, ACompactReadOutMakesRoomForTheNewLanguagesWords) {
+    TestEditor t([](TestEditor& e) { Studio(e, "en"); });
+    t.editor->Show();
+    StudioWindow& studio = *t.editor->formStudio;
+    // Compact: a short window, the library folded away.
+    studio.libraryDock->hide();
+    studio.resize(960, 540);
+    QApplication::processEvents();
+    const QLineEdit& readout = *studio.panel->readouts[slot::LowPass];
+    const int english = readout.width();
+    t.editor->languageItems.at(3).second->trigger();
+    QApplication::processEvents();
+    EXPECT_GT(readout.width(), english);
+    EXPECT_GE(readout.width(), readout.fontMetrics().horizontalAdvance("Stufe 24 von 24"));
 }
 
 // In every language each menu, button and tab of Studio has a letter of its own, as in English.
