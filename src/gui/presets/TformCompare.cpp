@@ -38,9 +38,9 @@ TformCompare::TformCompare() : QWidget(nullptr, Qt::Window) {
     lblNothing->setObjectName("lblNothing");
     lblNothing->setWordWrap(true);
 
-    for (QPushButton* button : {btnChooseFile, btnLoadPedal, btnLoadFile}) {
-        type::GiveCaptionRoom(*button);
-    }
+    type::GiveCaptionRoom(*btnChooseFile);
+    // The row keeps its own captions' room: a second keeper on the same buttons would undo its
+    // one width, by more or less as the two happened to run.
     type::OneWidth({btnLoadPedal, btnLoadFile});
     auto* file = new QHBoxLayout;
     file->addWidget(lblFile, 1);
