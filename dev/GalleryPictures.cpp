@@ -31,6 +31,15 @@ bool Framed() {
     return QGuiApplication::platformName() == "xcb";
 }
 
+// Whether the window's frame is as the window manager drew it: around the window, not on it.
+// Qt reads the frame's extents once and keeps them; read while the window manager was still
+// framing the window, they came out none (the frame is the window) or nonsense (a frame of 1 x 1
+// beside the window), and stay so until the window is made again.
+bool FrameRead(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    return !Framed() || (frame != window.geometry() && frame.contains(window.geometry()));
+}
+
 // Waits (up to 15 s: a busy machine slows the window manager) until the window is on the screen
 // with its frame and has kept its place and size for a moment: a picture taken sooner came out
 // 1 x 1 or without its frame.
@@ -43,8 +52,7 @@ void WaitUntilSettled(QWidget& window) {
         Settle(40);
         const QRect frame = window.frameGeometry();
         const bool shown = window.isVisible() && window.windowHandle() != nullptr &&
-                           window.windowHandle()->isExposed() &&
-                           (!Framed() || frame != window.geometry());
+                           window.windowHandle()->isExposed() && FrameRead(window);
         steady = shown && frame == last ? steady + 1 : 0;
         last = frame;
     }
@@ -55,14 +63,18 @@ void WaitUntilSettled(QWidget& window) {
 
 namespace {
 
+std::string Where(const QRect& at) {
+    return std::to_string(at.width()) + " x " + std::to_string(at.height()) + " at " +
+           std::to_string(at.x()) + ", " + std::to_string(at.y());
+}
+
 // Puts the window on the screen framed, in front of everything and active.
 void BringForward(QWidget& window) {
     WaitUntilSettled(window);
-    // A window can stay without a frame in Qt's eyes though the window manager has framed it
-    // (a message box, now and then: exposed and active, its frame's extents never read). It is
-    // made again as a new native window, twice at most, before the picture is given up.
-    for (int again = 0; again < 2 && Framed() && window.frameGeometry() == window.geometry();
-         ++again) {
+    // A window can keep a frame in Qt's eyes that is not the one the window manager drew (a
+    // message box, now and then: exposed and active, its frame's extents misread). It is made
+    // again as a new native window, twice at most, before the picture is given up.
+    for (int again = 0; again < 2 && !FrameRead(window); ++again) {
         window.hide();
         window.windowHandle()->destroy();
         Settle(200);
@@ -95,13 +107,11 @@ std::variant<QPixmap, std::string> GrabOnce(QWidget& window) {
     QSize expected;
     if (Framed()) {
         const QRect frame = window.frameGeometry();
-        if (frame == window.geometry()) {
+        if (!FrameRead(window)) {
             // What the window was, to tell a window manager's slip from the program's.
             const QWidget* active = QApplication::activeWindow();
-            return "no frame (" + std::to_string(frame.width()) + " x " +
-                   std::to_string(frame.height()) + " at " + std::to_string(frame.x()) + ", " +
-                   std::to_string(frame.y()) + "; exposed " +
-                   (window.windowHandle()->isExposed() ? "yes" : "no") + "; modal " +
+            return "no frame read (frame " + Where(frame) + ", window " + Where(window.geometry()) +
+                   "; exposed " + (window.windowHandle()->isExposed() ? "yes" : "no") + "; modal " +
                    (window.isModal() ? "yes" : "no") + "; active window " +
                    (active != nullptr ? active->objectName().toStdString() : "none") + ")";
         }
@@ -126,10 +136,8 @@ std::variant<QPixmap, std::string> GrabOnce(QWidget& window) {
             }
         }
     }
-    const QRect at = Framed() ? window.frameGeometry() : window.geometry();
-    return "blank (every pixel " + QColor(first).name().toStdString() + "; " +
-           std::to_string(at.width()) + " x " + std::to_string(at.height()) + " at " +
-           std::to_string(at.x()) + ", " + std::to_string(at.y()) + "; exposed " +
+    return "blank (every pixel " + QColor(first).name().toStdString() + "; frame " +
+           Where(window.frameGeometry()) + ", window " + Where(window.geometry()) + "; exposed " +
            (window.windowHandle()->isExposed() ? "yes" : "no") + ")";
 }
 
