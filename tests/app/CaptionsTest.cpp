@@ -98,6 +98,16 @@ std::optional<std::string> Clipped(QWidget* widget) {
             radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
         return report(radio->text(), metrics.horizontalAdvance(radio->text()), area.width());
     }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
+        // Wrapped at its words: each word fits the width and every line the height.
+        const QRect room = label->contentsRect();
+        const QRect need = metrics.boundingRect(
+            room, static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+        if (need.height() > room.height()) {
+            return report(label->text() + " (height)", need.height(), room.height());
+        }
+        return report(label->text(), need.width(), room.width());
+    }
     if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
         // A trailing blank ("Device Firmware Version: ") takes no visible room, nor does the
         // mnemonic's marker of a label that names its buddy ("&Tuning:").

@@ -6,6 +6,7 @@
 #include "presets/TformHistory.h"
 #include "support/Fixtures.h"
 #include "support/Letters.h"
+#include "widgets/RotaryDial.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace corvid::testing {
 namespace {
@@ -132,6 +134,50 @@ TEST(Languages, ACompactReadOutMakesRoomForTheNewLanguagesWords) {
     QApplication::processEvents();
     EXPECT_GT(readout.width(), english);
     EXPECT_GE(readout.width(), readout.fontMetrics().horizontalAdvance("Stufe 24 von 24"));
+}
+
+// The parameters' names and the controls' lists in the language chosen. In roomy cells a long
+// name wraps onto a second line, and then every name keeps two lines, so the read-outs line up.
+TEST(Languages, TheParametersNamesAndTheControlsListsAreTranslatedAndLineUp) {
+    TestEditor t([](TestEditor& e) { Studio(e, "en"); });
+    t.editor->Show();
+    ParameterPanel& panel = *t.editor->formStudio->panel;
+    const auto caption = [&](const QWidget* control) -> QLabel& {
+        for (QLabel* label : panel.findChildren<QLabel*>()) {
+            if (label->buddy() == control) {
+                return *label;
+            }
+        }
+        throw std::runtime_error("no caption");
+    };
+    std::vector<QLabel*> dialCaptions;
+    for (RotaryDial* dial : panel.dials) {
+        if (dial != nullptr) {
+            dialCaptions.push_back(&caption(dial));
+        }
+    }
+    const auto lines = [](const QLabel* label) {
+        return label->height() / label->fontMetrics().lineSpacing();
+    };
+    for (const QLabel* label : dialCaptions) {
+        EXPECT_EQ(lines(label), 1) << label->text().toStdString();
+    }
+
+    t.editor->languageItems.at(3).second->trigger();
+    // A caption's new height reaches the section a layout a round of events.
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(caption(panel.pitchList).text(), "Tonh\u00f6he 1. Harmonische");
+    EXPECT_EQ(lines(&caption(panel.pitchList)), 2);
+    EXPECT_EQ(caption(panel.dials[slot::InputLevel]).text(), "Eingangspegel");
+    EXPECT_EQ(panel.assignLists[0]->itemText(0), "Nicht zugewiesen");
+    EXPECT_EQ(panel.assignLists[0]->itemText(1),
+              Text::tr(parameterTable[AssignableSlots(0).front()].name));
+    EXPECT_NE(panel.assignLists[0]->itemText(1), parameterTable[AssignableSlots(0).front()].name);
+    for (const QLabel* label : dialCaptions) {
+        EXPECT_EQ(lines(label), 2) << label->text().toStdString();
+    }
 }
 
 // In every language each menu, button and tab of Studio has a letter of its own, as in English.

@@ -4,6 +4,7 @@
 #include "parameters/ParameterPanel.h"
 
 #include "base/Text.h"
+#include "widgets/CaptionTranslator.h"
 #include "widgets/RotaryDial.h"
 
 #include <QButtonGroup>
@@ -82,6 +83,7 @@ QGroupBox* ParameterPanel::BuildControls() {
         for (const std::string& entry : AssignmentEntries(k)) {
             list->addItem(QString::fromStdString(entry));
         }
+        CaptionTranslator::TranslateItems(*list);
         assignLists[k] = list;
         controlCaptions_[k] = caption;
     }
@@ -124,6 +126,7 @@ void ParameterPanel::SetCompact(bool compact) {
     for (const CellParts& parts : cells_) {
         PlaceCell(parts);
     }
+    LineUpCaptions();
     PlaceControls();
     for (QWidget* section : sections_) {
         QLayout* inside = section->layout();
@@ -165,7 +168,8 @@ void ParameterPanel::PlaceCell(const CellParts& parts) {
         parts.cell->setFixedWidth(kCellWidth);
         grid.setRowMinimumHeight(0, kDialSize);
         grid.addWidget(parts.control, 0, 0, Qt::AlignCenter);
-        parts.caption->setAlignment(Qt::AlignHCenter);
+        parts.caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        parts.caption->setWordWrap(true);
         grid.addWidget(parts.caption, 1, 0);
         if (parts.readout != nullptr) {
             parts.readout->setMinimumWidth(0);
@@ -178,6 +182,8 @@ void ParameterPanel::PlaceCell(const CellParts& parts) {
     }
     parts.cell->setMinimumWidth(0);
     parts.cell->setMaximumWidth(QWIDGETSIZE_MAX);
+    parts.caption->setWordWrap(false);
+    grid.setRowMinimumHeight(1, 0);
     if (parts.readout != nullptr) {
         // A small dial with its caption above its read-out beside it; the read-out as wide as
         // its widest value.
@@ -201,6 +207,23 @@ void ParameterPanel::FitReadout(const CellParts& parts) {
                                    : ValueInWords(parts.slot, 1023u << 13);
     parts.readout->setFixedWidth(
         parts.readout->fontMetrics().horizontalAdvance(QString::fromStdString(widest)) + 2 * kGrid);
+}
+
+void ParameterPanel::LineUpCaptions() {
+    if (compact_) {
+        return;
+    }
+    // Asked of the catalog, not the captions: on a language change they may not have their new
+    // words yet.
+    const auto wraps = [](const CellParts& parts) {
+        return parts.caption->fontMetrics().horizontalAdvance(
+                   Text::tr(parameterTable.at(parts.slot).name)) > kCellWidth;
+    };
+    const bool twoLines = std::ranges::any_of(cells_, wraps);
+    for (const CellParts& parts : cells_) {
+        parts.grid->setRowMinimumHeight(1, twoLines ? 2 * parts.caption->fontMetrics().lineSpacing()
+                                                    : 0);
+    }
 }
 
 void ParameterPanel::PlaceControls() {
@@ -345,14 +368,16 @@ void ParameterPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void ParameterPanel::changeEvent(QEvent* event) {
-    // A look's font, or a language's words, change the read-outs' widest values.
-    if (compact_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
-                     event->type() == QEvent::LanguageChange)) {
+    // A look's font, or a language's words, change the read-outs' widest values and whether a
+    // caption takes two lines.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::LanguageChange) {
         for (const CellParts& parts : cells_) {
-            if (parts.readout != nullptr) {
+            if (compact_ && parts.readout != nullptr) {
                 FitReadout(parts);
             }
         }
+        LineUpCaptions();
     }
     QWidget::changeEvent(event);
 }

@@ -107,6 +107,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QWidget(parent) {
         row = new QHBoxLayout;
         row->setSpacing(kGrid);
     }
+    LineUpCaptions();
     Arrange(1);
 }
 
@@ -122,9 +123,6 @@ QWidget* ParameterPanel::Cell(std::size_t slot, QWidget* control, bool withReado
     control->setObjectName(info.control);
     control->setAccessibleName(info.name);
     auto* caption = new QLabel(info.name);
-    // The parameters' names stay English in the cells until the cells make room for longer
-    // words ("Tonhöhe 1. Harmonische"); the messages name them in the language chosen.
-    CaptionTranslator::KeepVerbatim(*caption);
     caption->setBuddy(control);
     controls_[slot] = control;
     if (Fixed(slot)) {

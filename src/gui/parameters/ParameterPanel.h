@@ -129,6 +129,9 @@ private:
     void PlaceCell(const CellParts& parts);
     // A compact read-out as wide as its widest value in the present font.
     void FitReadout(const CellParts& parts);
+    // In roomy cells a long name ("Tonhöhe 1. Harmonische") wraps onto a second line; when one
+    // does, every caption keeps two lines, so the read-outs below them still line up.
+    void LineUpCaptions();
     // Tab through the sections in the order they read in.
     void OrderTabs(const std::vector<QWidget*>& sections);
     // The controls' lists and the presses; the tuning, its caption and Note Cut.
