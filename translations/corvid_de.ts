@@ -2440,5 +2440,469 @@ reported on stderr and the exit status is 1.</source>
         <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
         <translation>Prüfen, dass der Port der des Pedals ist und nichts anderes seine Geschwindigkeit geändert hat</translation>
     </message>
+    <message>
+        <source>%1 exists: add --force to replace it</source>
+        <translation>%1 existiert: --force hinzufügen, um sie zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>%1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>replace the file if it exists</source>
+        <translation>die Datei ersetzen, falls sie existiert</translation>
+    </message>
+    <message>
+        <source>no control named %1</source>
+        <translation>kein Regler namens %1</translation>
+    </message>
+    <message>
+        <source>%1 does not offer %2; it offers %3</source>
+        <translation>%1 bietet %2 nicht an; es bietet %3</translation>
+    </message>
+    <message>
+        <source>no note named %1 (%2 to %3)</source>
+        <translation>keine Note namens %1 (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1 takes a number of dB: %2</source>
+        <translation>%1 nimmt eine Zahl in dB: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a number: %2</source>
+        <translation>%1 nimmt eine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>Cannot compute the filter: %1</source>
+        <translation>Der Filter lässt sich nicht berechnen: %1</translation>
+    </message>
+    <message>
+        <source>Start address %1 is after end address %2</source>
+        <translation>Startadresse %1 liegt hinter Endadresse %2</translation>
+    </message>
+    <message>
+        <source>erasing cannot be undone: add --yes to erase addresses %1 to %2</source>
+        <translation>Löschen lässt sich nicht rückgängig machen: --yes hinzufügen, um die Adressen %1 bis %2 zu löschen</translation>
+    </message>
+    <message>
+        <source>Erased EEPROM addresses %1 to %2</source>
+        <translation>EEPROM-Adressen %1 bis %2 gelöscht</translation>
+    </message>
+    <message>
+        <source>Error saving file %1: %2</source>
+        <translation>Fehler beim Speichern der Datei %1: %2</translation>
+    </message>
+    <message>
+        <source>Read %1 bytes into %2</source>
+        <translation>%1 Bytes nach %2 gelesen</translation>
+    </message>
+    <message>
+        <source>the image&apos;s name must end in its version digit (or add --firmware-version N): %1</source>
+        <translation>der Name des Abbilds muss auf seine Versionsziffer enden (oder --firmware-version N hinzufügen): %1</translation>
+    </message>
+    <message>
+        <source>Upgrade the pedal&apos;s firmware with %1?</source>
+        <translation>Die Firmware des Pedals mit %1 aktualisieren?</translation>
+    </message>
+    <message>
+        <source>footswitch takes two of bypass and preset</source>
+        <translation>footswitch nimmt zwei aus bypass und preset</translation>
+    </message>
+    <message>
+        <source>Footswitch: short press %1, long press %2</source>
+        <translation>Fußschalter: kurz drücken %1, lang drücken %2</translation>
+    </message>
+    <message>
+        <source>an entry is a number from 1: %1</source>
+        <translation>ein Eintrag ist eine Zahl ab 1: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 (there are %2); see %3</source>
+        <translation>kein Eintrag %1 (es gibt %2); siehe %3</translation>
+    </message>
+    <message>
+        <source>No history yet: %1 is empty</source>
+        <translation>Noch kein Verlauf: %1 ist leer</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Firmware-Version: %1</translation>
+    </message>
+    <message>
+        <source>Algorithm version: %1</source>
+        <translation>Algorithmus-Version: %1</translation>
+    </message>
+    <message>
+        <source>Effect number: %1</source>
+        <translation>Effektnummer: %1</translation>
+    </message>
+    <message>
+        <source>Footswitch mode: %1 (short press %2, long press %3)</source>
+        <translation>Fußschaltermodus: %1 (kurz drücken %2, lang drücken %3)</translation>
+    </message>
+    <message>
+        <source>Tuning: %1 %2</source>
+        <translation>Stimmung: %1 %2</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>Renamed to %1</source>
+        <translation>Umbenannt in %1</translation>
+    </message>
+    <message>
+        <source>Moved to %1</source>
+        <translation>Verschoben nach %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1</source>
+        <translation>Kopiert nach %1</translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation>%1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>No presets in %1</source>
+        <translation>Keine Presets in %1</translation>
+    </message>
+    <message>
+        <source>No preset matches</source>
+        <translation>Kein Preset passt</translation>
+    </message>
+    <message>
+        <source>a channel is omni or 1 to 16: %1</source>
+        <translation>ein Kanal ist omni oder 1 bis 16: %1</translation>
+    </message>
+    <message>
+        <source>MIDI channel: %1</source>
+        <translation>MIDI-Kanal: %1</translation>
+    </message>
+    <message>
+        <source>note-cut takes at most two notes</source>
+        <translation>note-cut nimmt höchstens zwei Noten</translation>
+    </message>
+    <message>
+        <source>the same note twice: %1</source>
+        <translation>dieselbe Note zweimal: %1</translation>
+    </message>
+    <message>
+        <source>Note cut: %1</source>
+        <translation>Tonunterdrückung: %1</translation>
+    </message>
+    <message>
+        <source>Preset saved: %1</source>
+        <translation>Preset gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Preset loaded: %1 (%2 parameters written)</source>
+        <translation>Preset geladen: %1 (%2 Parameter geschrieben)</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Bericht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>send takes whole bytes of two hex digits each: %1</source>
+        <translation>send nimmt ganze Bytes aus je zwei Hexziffern: %1</translation>
+    </message>
+    <message>
+        <source>none or standard (the others are not built in yet)</source>
+        <translation>none oder standard (die anderen sind noch nicht eingebaut)</translation>
+    </message>
+    <message>
+        <source>no tuning named %1</source>
+        <translation>keine Stimmung namens %1</translation>
+    </message>
+    <message>
+        <source>no parameter named %1</source>
+        <translation>kein Parameter namens %1</translation>
+    </message>
+    <message>
+        <source>no parameter named %1 (did you mean %2?)</source>
+        <translation>kein Parameter namens %1 (war %2 gemeint?)</translation>
+    </message>
+    <message>
+        <source>%1 is on %2: free it with `%3`</source>
+        <translation>%1 liegt auf %2: mit `%3` freigeben</translation>
+    </message>
+    <message>
+        <source>Gig sheet of %1 (%2) written to %3</source>
+        <translation>Gig-Blatt von %1 (%2) geschrieben nach %3</translation>
+    </message>
+    <message>
+        <source>No setlists in %1</source>
+        <translation>Keine Setlists in %1</translation>
+    </message>
+    <message>
+        <source>No presets in the bank %1</source>
+        <translation>Keine Presets in der Bank %1</translation>
+    </message>
+    <message>
+        <source>No %1 in the setlist %2</source>
+        <translation>Kein %1 in der Setlist %2</translation>
+    </message>
+    <message>
+        <source>Took %1 out of %2</source>
+        <translation>%1 aus %2 entfernt</translation>
+    </message>
+    <message>
+        <source>The setlist %1 is empty</source>
+        <translation>Die Setlist %1 ist leer</translation>
+    </message>
+    <message>
+        <source>--at takes a position from 1, not %1</source>
+        <translation>--at nimmt eine Position ab 1, nicht %1</translation>
+    </message>
+    <message>
+        <source>default: Standard EADGBE</source>
+        <translation>Vorgabe: Standard EADGBE</translation>
+    </message>
+    <message>
+        <source>no tuning with open strings named %1</source>
+        <translation>keine Stimmung mit leeren Saiten namens %1</translation>
+    </message>
+    <message>
+        <source>Tuning data uploaded: %1 tables, %2 bytes</source>
+        <translation>Stimmungsdaten hochgeladen: %1 Tabellen, %2 Bytes</translation>
+    </message>
+    <message>
+        <source>no algorithm is listed; see %1</source>
+        <translation>kein Algorithmus aufgeführt; siehe %1</translation>
+    </message>
+    <message>
+        <source>no algorithm named %1; see %2</source>
+        <translation>kein Algorithmus namens %1; siehe %2</translation>
+    </message>
+    <message>
+        <source>Version check failed: %1</source>
+        <translation>Versionsprüfung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>New version available: %1</source>
+        <translation>Neue Version verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>No update available (newest: %1)</source>
+        <translation>Kein Update verfügbar (neueste: %1)</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4, verified</source>
+        <translation>%1 geschrieben: %2 Bytes in %3 Blöcken, Version %4, geprüft</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4</source>
+        <translation>%1 geschrieben: %2 Bytes in %3 Blöcken, Version %4</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message>
+        <source>No bank %1 in the library</source>
+        <translation>Keine Bank %1 in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>%1 is in the trash, but where was not kept: %2</source>
+        <translation>%1 ist im Papierkorb, aber woher, wurde nicht festgehalten: %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library&apos;s trash</source>
+        <translation>Kein Preset &quot;%1&quot; im Papierkorb der Bibliothek</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets in the trash; give its bank</source>
+        <translation>&quot;%1&quot; bezeichnet mehrere Presets im Papierkorb; die Bank angeben</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was restored</source>
+        <translation>Ein Preset %1 gibt es bereits; nichts wurde wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the trash</source>
+        <translation>%1 ist nicht mehr im Papierkorb</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2</source>
+        <translation>%1 konnte nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library</source>
+        <translation>Kein Preset &quot;%1&quot; in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets; say which: %2</source>
+        <translation>&quot;%1&quot; bezeichnet mehrere Presets; welches: %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s tags could not be kept: %1</source>
+        <translation>Die Tags der Bibliothek konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a name: it must be a name alone, without / or \</source>
+        <translation>&quot;%1&quot; kann kein Name sein: nur ein Name, ohne / oder \</translation>
+    </message>
+    <message>
+        <source>No preset %1 in the library</source>
+        <translation>Kein Preset %1 in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty</source>
+        <translation>Ein Tag darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was renamed</source>
+        <translation>Ein Preset %1 gibt es bereits; nichts wurde umbenannt</translation>
+    </message>
+    <message>
+        <source>Could not rename %1: %2</source>
+        <translation>%1 konnte nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was copied</source>
+        <translation>Ein Preset %1 gibt es bereits; nichts wurde kopiert</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <translation>%1 konnte nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was moved</source>
+        <translation>Ein Preset %1 gibt es bereits; nichts wurde verschoben</translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation>%1 konnte nicht verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>A bank %1 exists already</source>
+        <translation>Eine Bank %1 gibt es bereits</translation>
+    </message>
+    <message>
+        <source>Could not make the bank %1: %2</source>
+        <translation>Die Bank %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no trash to move %1 to here; nothing was deleted</source>
+        <translation>Hier gibt es keinen Papierkorb für %1; nichts wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>%1.txt exists in %2 already; nothing was exported</source>
+        <translation>%1.txt existiert bereits in %2; nichts wurde exportiert</translation>
+    </message>
+    <message>
+        <source>No presets in the bank &quot;%1&quot;</source>
+        <translation>Keine Presets in der Bank &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A setlist needs a name</source>
+        <translation>Eine Setlist braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>A setlist&apos;s name may not hold /, \ or :</source>
+        <translation>Der Name einer Setlist darf kein /, \ oder : enthalten</translation>
+    </message>
+    <message>
+        <source>No setlist %1</source>
+        <translation>Keine Setlist %1</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be read</source>
+        <translation>Die Setlist %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be kept: %2</source>
+        <translation>Die Setlist %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>A setlist %1 exists already</source>
+        <translation>Eine Setlist %1 gibt es bereits</translation>
+    </message>
+    <message>
+        <source>The setlist %1 has %2 presets</source>
+        <translation>Die Setlist %1 hat %2 Presets</translation>
+    </message>
+    <message>
+        <source>The bridges cannot be listed</source>
+        <translation>Die Bridges lassen sich nicht auflisten</translation>
+    </message>
+    <message>
+        <source>another operation is talking to the pedal</source>
+        <translation>ein anderer Vorgang spricht gerade mit dem Pedal</translation>
+    </message>
+    <message>
+        <source>%1; see %2</source>
+        <translation>%1; siehe %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <translation>%1 nimmt kein %2</translation>
+    </message>
+    <message>
+        <source>--emulator and --port exclude each other</source>
+        <translation>--emulator und --port schließen einander aus</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>kein Befehl</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1 (did you mean %2?)</source>
+        <translation>unbekannter Befehl %1 (war %2 gemeint?)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 change</source>
+        <translation>
+            <numerusform>%1 Änderung</numerusform>
+            <numerusform>%1 Änderungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes</source>
+        <translation>
+            <numerusform>%1 Änderung</numerusform>
+            <numerusform>%1 Änderungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 preset</source>
+        <translation>
+            <numerusform>%1 Preset</numerusform>
+            <numerusform>%1 Presets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 presets</source>
+        <translation>
+            <numerusform>%1 Preset</numerusform>
+            <numerusform>%1 Presets</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2440,5 +2440,469 @@ reported on stderr and the exit status is 1.</source>
         <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
         <translation>Comprueba que el puerto es el del pedal y que nada más cambió su velocidad</translation>
     </message>
+    <message>
+        <source>%1 exists: add --force to replace it</source>
+        <translation>%1 ya existe: añade --force para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>¿Reemplazar %1?</translation>
+    </message>
+    <message>
+        <source>replace the file if it exists</source>
+        <translation>reemplazar el archivo si existe</translation>
+    </message>
+    <message>
+        <source>no control named %1</source>
+        <translation>no hay ningún control llamado %1</translation>
+    </message>
+    <message>
+        <source>%1 does not offer %2; it offers %3</source>
+        <translation>%1 no ofrece %2; ofrece %3</translation>
+    </message>
+    <message>
+        <source>no note named %1 (%2 to %3)</source>
+        <translation>no hay ninguna nota llamada %1 (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>%1 takes a number of dB: %2</source>
+        <translation>%1 admite un número de dB: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a number: %2</source>
+        <translation>%1 admite un número: %2</translation>
+    </message>
+    <message>
+        <source>Cannot compute the filter: %1</source>
+        <translation>No se puede calcular el filtro: %1</translation>
+    </message>
+    <message>
+        <source>Start address %1 is after end address %2</source>
+        <translation>La dirección inicial %1 está después de la final %2</translation>
+    </message>
+    <message>
+        <source>erasing cannot be undone: add --yes to erase addresses %1 to %2</source>
+        <translation>el borrado no se puede deshacer: añade --yes para borrar las direcciones %1 a %2</translation>
+    </message>
+    <message>
+        <source>Erased EEPROM addresses %1 to %2</source>
+        <translation>Direcciones EEPROM %1 a %2 borradas</translation>
+    </message>
+    <message>
+        <source>Error saving file %1: %2</source>
+        <translation>Error al guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Read %1 bytes into %2</source>
+        <translation>%1 bytes leídos en %2</translation>
+    </message>
+    <message>
+        <source>the image&apos;s name must end in its version digit (or add --firmware-version N): %1</source>
+        <translation>el nombre de la imagen debe terminar en su dígito de versión (o añade --firmware-version N): %1</translation>
+    </message>
+    <message>
+        <source>Upgrade the pedal&apos;s firmware with %1?</source>
+        <translation>¿Actualizar el firmware del pedal con %1?</translation>
+    </message>
+    <message>
+        <source>footswitch takes two of bypass and preset</source>
+        <translation>footswitch admite dos de bypass y preset</translation>
+    </message>
+    <message>
+        <source>Footswitch: short press %1, long press %2</source>
+        <translation>Pulsador: pulsación corta %1, pulsación larga %2</translation>
+    </message>
+    <message>
+        <source>an entry is a number from 1: %1</source>
+        <translation>una entrada es un número desde 1: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 (there are %2); see %3</source>
+        <translation>no hay entrada %1 (hay %2); consulta %3</translation>
+    </message>
+    <message>
+        <source>No history yet: %1 is empty</source>
+        <translation>Aún no hay historial: %1 está vacía</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versión del firmware: %1</translation>
+    </message>
+    <message>
+        <source>Algorithm version: %1</source>
+        <translation>Versión del algoritmo: %1</translation>
+    </message>
+    <message>
+        <source>Effect number: %1</source>
+        <translation>Número de efecto: %1</translation>
+    </message>
+    <message>
+        <source>Footswitch mode: %1 (short press %2, long press %3)</source>
+        <translation>Modo del pulsador: %1 (pulsación corta %2, pulsación larga %3)</translation>
+    </message>
+    <message>
+        <source>Tuning: %1 %2</source>
+        <translation>Afinación: %1 %2</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Parámetros:</translation>
+    </message>
+    <message>
+        <source>Renamed to %1</source>
+        <translation>Renombrado a %1</translation>
+    </message>
+    <message>
+        <source>Moved to %1</source>
+        <translation>Movido a %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1</source>
+        <translation>Copiado a %1</translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation>%1 restaurado</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 movido a la papelera</translation>
+    </message>
+    <message>
+        <source>No presets in %1</source>
+        <translation>No hay presets en %1</translation>
+    </message>
+    <message>
+        <source>No preset matches</source>
+        <translation>Ningún preset coincide</translation>
+    </message>
+    <message>
+        <source>a channel is omni or 1 to 16: %1</source>
+        <translation>un canal es omni o de 1 a 16: %1</translation>
+    </message>
+    <message>
+        <source>MIDI channel: %1</source>
+        <translation>Canal MIDI: %1</translation>
+    </message>
+    <message>
+        <source>note-cut takes at most two notes</source>
+        <translation>note-cut admite como mucho dos notas</translation>
+    </message>
+    <message>
+        <source>the same note twice: %1</source>
+        <translation>la misma nota dos veces: %1</translation>
+    </message>
+    <message>
+        <source>Note cut: %1</source>
+        <translation>Corte de notas: %1</translation>
+    </message>
+    <message>
+        <source>Preset saved: %1</source>
+        <translation>Preset guardado: %1</translation>
+    </message>
+    <message>
+        <source>Preset loaded: %1 (%2 parameters written)</source>
+        <translation>Preset cargado: %1 (%2 parámetros escritos)</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Informe escrito: %1</translation>
+    </message>
+    <message>
+        <source>send takes whole bytes of two hex digits each: %1</source>
+        <translation>send admite bytes enteros de dos dígitos hexadecimales cada uno: %1</translation>
+    </message>
+    <message>
+        <source>none or standard (the others are not built in yet)</source>
+        <translation>none o standard (las demás aún no están integradas)</translation>
+    </message>
+    <message>
+        <source>no tuning named %1</source>
+        <translation>no hay ninguna afinación llamada %1</translation>
+    </message>
+    <message>
+        <source>no parameter named %1</source>
+        <translation>no hay ningún parámetro llamado %1</translation>
+    </message>
+    <message>
+        <source>no parameter named %1 (did you mean %2?)</source>
+        <translation>no hay ningún parámetro llamado %1 (¿querías decir %2?)</translation>
+    </message>
+    <message>
+        <source>%1 is on %2: free it with `%3`</source>
+        <translation>%1 está en %2: libéralo con `%3`</translation>
+    </message>
+    <message>
+        <source>Gig sheet of %1 (%2) written to %3</source>
+        <translation>Hoja de concierto de %1 (%2) escrita en %3</translation>
+    </message>
+    <message>
+        <source>No setlists in %1</source>
+        <translation>No hay setlists en %1</translation>
+    </message>
+    <message>
+        <source>No presets in the bank %1</source>
+        <translation>No hay presets en el banco %1</translation>
+    </message>
+    <message>
+        <source>No %1 in the setlist %2</source>
+        <translation>No hay %1 en el setlist %2</translation>
+    </message>
+    <message>
+        <source>Took %1 out of %2</source>
+        <translation>%1 quitado de %2</translation>
+    </message>
+    <message>
+        <source>The setlist %1 is empty</source>
+        <translation>El setlist %1 está vacío</translation>
+    </message>
+    <message>
+        <source>--at takes a position from 1, not %1</source>
+        <translation>--at admite una posición desde 1, no %1</translation>
+    </message>
+    <message>
+        <source>default: Standard EADGBE</source>
+        <translation>por defecto: Standard EADGBE</translation>
+    </message>
+    <message>
+        <source>no tuning with open strings named %1</source>
+        <translation>no hay ninguna afinación de cuerdas al aire llamada %1</translation>
+    </message>
+    <message>
+        <source>Tuning data uploaded: %1 tables, %2 bytes</source>
+        <translation>Datos de afinación cargados: %1 tablas, %2 bytes</translation>
+    </message>
+    <message>
+        <source>no algorithm is listed; see %1</source>
+        <translation>no hay ningún algoritmo en la lista; consulta %1</translation>
+    </message>
+    <message>
+        <source>no algorithm named %1; see %2</source>
+        <translation>no hay ningún algoritmo llamado %1; consulta %2</translation>
+    </message>
+    <message>
+        <source>Version check failed: %1</source>
+        <translation>Falló la comprobación de versión: %1</translation>
+    </message>
+    <message>
+        <source>New version available: %1</source>
+        <translation>Nueva versión disponible: %1</translation>
+    </message>
+    <message>
+        <source>No update available (newest: %1)</source>
+        <translation>No hay actualizaciones (la más reciente: %1)</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4, verified</source>
+        <translation>%1 escrito: %2 bytes en %3 bloques, versión %4, verificado</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4</source>
+        <translation>%1 escrito: %2 bytes en %3 bloques, versión %4</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Puerto: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Número de serie: %1</translation>
+    </message>
+    <message>
+        <source>No bank %1 in the library</source>
+        <translation>No hay ningún banco %1 en la biblioteca</translation>
+    </message>
+    <message>
+        <source>%1 is in the trash, but where was not kept: %2</source>
+        <translation>%1 está en la papelera, pero no se guardó de dónde: %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library&apos;s trash</source>
+        <translation>No hay ningún preset &quot;%1&quot; en la papelera de la biblioteca</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets in the trash; give its bank</source>
+        <translation>&quot;%1&quot; nombra varios presets en la papelera; indica su banco</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was restored</source>
+        <translation>Ya existe un preset %1; no se restauró nada</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the trash</source>
+        <translation>%1 ya no está en la papelera</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2</source>
+        <translation>No se pudo restaurar %1: %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library</source>
+        <translation>No hay ningún preset &quot;%1&quot; en la biblioteca</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets; say which: %2</source>
+        <translation>&quot;%1&quot; nombra varios presets; di cuál: %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s tags could not be kept: %1</source>
+        <translation>No se pudieron guardar las etiquetas de la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a name: it must be a name alone, without / or \</source>
+        <translation>&quot;%1&quot; no puede ser un nombre: debe ser un nombre solo, sin / ni \</translation>
+    </message>
+    <message>
+        <source>No preset %1 in the library</source>
+        <translation>No hay ningún preset %1 en la biblioteca</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty</source>
+        <translation>Una etiqueta no puede estar vacía</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was renamed</source>
+        <translation>Ya existe un preset %1; no se renombró nada</translation>
+    </message>
+    <message>
+        <source>Could not rename %1: %2</source>
+        <translation>No se pudo renombrar %1: %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was copied</source>
+        <translation>Ya existe un preset %1; no se copió nada</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <translation>No se pudo copiar %1: %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was moved</source>
+        <translation>Ya existe un preset %1; no se movió nada</translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation>No se pudo mover %1: %2</translation>
+    </message>
+    <message>
+        <source>A bank %1 exists already</source>
+        <translation>Ya existe un banco %1</translation>
+    </message>
+    <message>
+        <source>Could not make the bank %1: %2</source>
+        <translation>No se pudo crear el banco %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no trash to move %1 to here; nothing was deleted</source>
+        <translation>Aquí no hay papelera a la que mover %1; no se borró nada</translation>
+    </message>
+    <message>
+        <source>%1.txt exists in %2 already; nothing was exported</source>
+        <translation>%1.txt ya existe en %2; no se exportó nada</translation>
+    </message>
+    <message>
+        <source>No presets in the bank &quot;%1&quot;</source>
+        <translation>No hay presets en el banco &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A setlist needs a name</source>
+        <translation>Un setlist necesita un nombre</translation>
+    </message>
+    <message>
+        <source>A setlist&apos;s name may not hold /, \ or :</source>
+        <translation>El nombre de un setlist no puede contener /, \ ni :</translation>
+    </message>
+    <message>
+        <source>No setlist %1</source>
+        <translation>No hay ningún setlist %1</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be read</source>
+        <translation>No se pudo leer el setlist %1</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be kept: %2</source>
+        <translation>No se pudo guardar el setlist %1: %2</translation>
+    </message>
+    <message>
+        <source>A setlist %1 exists already</source>
+        <translation>Ya existe un setlist %1</translation>
+    </message>
+    <message>
+        <source>The setlist %1 has %2 presets</source>
+        <translation>El setlist %1 tiene %2 presets</translation>
+    </message>
+    <message>
+        <source>The bridges cannot be listed</source>
+        <translation>No se pueden listar los puentes</translation>
+    </message>
+    <message>
+        <source>another operation is talking to the pedal</source>
+        <translation>otra operación está hablando con el pedal</translation>
+    </message>
+    <message>
+        <source>%1; see %2</source>
+        <translation>%1; consulta %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <translation>%1 no admite %2</translation>
+    </message>
+    <message>
+        <source>--emulator and --port exclude each other</source>
+        <translation>--emulator y --port se excluyen entre sí</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>ningún comando</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando desconocido %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1 (did you mean %2?)</source>
+        <translation>comando desconocido %1 (¿querías decir %2?)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 change</source>
+        <translation>
+            <numerusform>%1 cambio</numerusform>
+            <numerusform>%1 cambios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes</source>
+        <translation>
+            <numerusform>%1 cambio</numerusform>
+            <numerusform>%1 cambios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 preset</source>
+        <translation>
+            <numerusform>%1 preset</numerusform>
+            <numerusform>%1 presets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 presets</source>
+        <translation>
+            <numerusform>%1 preset</numerusform>
+            <numerusform>%1 presets</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2440,5 +2440,469 @@ reported on stderr and the exit status is 1.</source>
         <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
         <translation>Vérifiez que le port est celui de la pédale et que rien d&apos;autre n&apos;a changé sa vitesse</translation>
     </message>
+    <message>
+        <source>%1 exists: add --force to replace it</source>
+        <translation>%1 existe : ajoutez --force pour le remplacer</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>Remplacer %1 ?</translation>
+    </message>
+    <message>
+        <source>replace the file if it exists</source>
+        <translation>remplacer le fichier s&apos;il existe</translation>
+    </message>
+    <message>
+        <source>no control named %1</source>
+        <translation>aucun contrôle nommé %1</translation>
+    </message>
+    <message>
+        <source>%1 does not offer %2; it offers %3</source>
+        <translation>%1 ne propose pas %2 ; il propose %3</translation>
+    </message>
+    <message>
+        <source>no note named %1 (%2 to %3)</source>
+        <translation>aucune note nommée %1 (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>%1 takes a number of dB: %2</source>
+        <translation>%1 attend un nombre de dB : %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a number: %2</source>
+        <translation>%1 attend un nombre : %2</translation>
+    </message>
+    <message>
+        <source>Cannot compute the filter: %1</source>
+        <translation>Impossible de calculer le filtre : %1</translation>
+    </message>
+    <message>
+        <source>Start address %1 is after end address %2</source>
+        <translation>L&apos;adresse de début %1 est après l&apos;adresse de fin %2</translation>
+    </message>
+    <message>
+        <source>erasing cannot be undone: add --yes to erase addresses %1 to %2</source>
+        <translation>l&apos;effacement est définitif : ajoutez --yes pour effacer les adresses %1 à %2</translation>
+    </message>
+    <message>
+        <source>Erased EEPROM addresses %1 to %2</source>
+        <translation>Adresses EEPROM %1 à %2 effacées</translation>
+    </message>
+    <message>
+        <source>Error saving file %1: %2</source>
+        <translation>Erreur à l&apos;enregistrement du fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Read %1 bytes into %2</source>
+        <translation>%1 octets lus dans %2</translation>
+    </message>
+    <message>
+        <source>the image&apos;s name must end in its version digit (or add --firmware-version N): %1</source>
+        <translation>le nom de l&apos;image doit finir par le chiffre de sa version (ou ajoutez --firmware-version N) : %1</translation>
+    </message>
+    <message>
+        <source>Upgrade the pedal&apos;s firmware with %1?</source>
+        <translation>Mettre à jour le firmware de la pédale avec %1 ?</translation>
+    </message>
+    <message>
+        <source>footswitch takes two of bypass and preset</source>
+        <translation>footswitch attend deux valeurs parmi bypass et preset</translation>
+    </message>
+    <message>
+        <source>Footswitch: short press %1, long press %2</source>
+        <translation>Footswitch : appui court %1, appui long %2</translation>
+    </message>
+    <message>
+        <source>an entry is a number from 1: %1</source>
+        <translation>une entrée est un nombre à partir de 1 : %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 (there are %2); see %3</source>
+        <translation>pas d&apos;entrée %1 (il y en a %2) ; voir %3</translation>
+    </message>
+    <message>
+        <source>No history yet: %1 is empty</source>
+        <translation>Pas encore d&apos;historique : %1 est vide</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Version du firmware : %1</translation>
+    </message>
+    <message>
+        <source>Algorithm version: %1</source>
+        <translation>Version de l&apos;algorithme : %1</translation>
+    </message>
+    <message>
+        <source>Effect number: %1</source>
+        <translation>Numéro d&apos;effet : %1</translation>
+    </message>
+    <message>
+        <source>Footswitch mode: %1 (short press %2, long press %3)</source>
+        <translation>Mode du footswitch : %1 (appui court %2, appui long %3)</translation>
+    </message>
+    <message>
+        <source>Tuning: %1 %2</source>
+        <translation>Accordage : %1 %2</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Paramètres :</translation>
+    </message>
+    <message>
+        <source>Renamed to %1</source>
+        <translation>Renommé en %1</translation>
+    </message>
+    <message>
+        <source>Moved to %1</source>
+        <translation>Déplacé vers %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1</source>
+        <translation>Copié vers %1</translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation>%1 restauré</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 mis à la corbeille</translation>
+    </message>
+    <message>
+        <source>No presets in %1</source>
+        <translation>Aucun preset dans %1</translation>
+    </message>
+    <message>
+        <source>No preset matches</source>
+        <translation>Aucun preset ne correspond</translation>
+    </message>
+    <message>
+        <source>a channel is omni or 1 to 16: %1</source>
+        <translation>un canal est omni ou de 1 à 16 : %1</translation>
+    </message>
+    <message>
+        <source>MIDI channel: %1</source>
+        <translation>Canal MIDI : %1</translation>
+    </message>
+    <message>
+        <source>note-cut takes at most two notes</source>
+        <translation>note-cut attend au plus deux notes</translation>
+    </message>
+    <message>
+        <source>the same note twice: %1</source>
+        <translation>la même note deux fois : %1</translation>
+    </message>
+    <message>
+        <source>Note cut: %1</source>
+        <translation>Coupure de notes : %1</translation>
+    </message>
+    <message>
+        <source>Preset saved: %1</source>
+        <translation>Preset enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Preset loaded: %1 (%2 parameters written)</source>
+        <translation>Preset chargé : %1 (%2 paramètres écrits)</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Rapport écrit : %1</translation>
+    </message>
+    <message>
+        <source>send takes whole bytes of two hex digits each: %1</source>
+        <translation>send attend des octets entiers de deux chiffres hexadécimaux chacun : %1</translation>
+    </message>
+    <message>
+        <source>none or standard (the others are not built in yet)</source>
+        <translation>none ou standard (les autres ne sont pas encore intégrés)</translation>
+    </message>
+    <message>
+        <source>no tuning named %1</source>
+        <translation>aucun accordage nommé %1</translation>
+    </message>
+    <message>
+        <source>no parameter named %1</source>
+        <translation>aucun paramètre nommé %1</translation>
+    </message>
+    <message>
+        <source>no parameter named %1 (did you mean %2?)</source>
+        <translation>aucun paramètre nommé %1 (vouliez-vous dire %2 ?)</translation>
+    </message>
+    <message>
+        <source>%1 is on %2: free it with `%3`</source>
+        <translation>%1 est sur %2 : libérez-le avec `%3`</translation>
+    </message>
+    <message>
+        <source>Gig sheet of %1 (%2) written to %3</source>
+        <translation>Feuille de concert de %1 (%2) écrite dans %3</translation>
+    </message>
+    <message>
+        <source>No setlists in %1</source>
+        <translation>Aucune setlist dans %1</translation>
+    </message>
+    <message>
+        <source>No presets in the bank %1</source>
+        <translation>Aucun preset dans la banque %1</translation>
+    </message>
+    <message>
+        <source>No %1 in the setlist %2</source>
+        <translation>Pas de %1 dans la setlist %2</translation>
+    </message>
+    <message>
+        <source>Took %1 out of %2</source>
+        <translation>%1 retiré de %2</translation>
+    </message>
+    <message>
+        <source>The setlist %1 is empty</source>
+        <translation>La setlist %1 est vide</translation>
+    </message>
+    <message>
+        <source>--at takes a position from 1, not %1</source>
+        <translation>--at attend une position à partir de 1, pas %1</translation>
+    </message>
+    <message>
+        <source>default: Standard EADGBE</source>
+        <translation>par défaut : Standard EADGBE</translation>
+    </message>
+    <message>
+        <source>no tuning with open strings named %1</source>
+        <translation>aucun accordage à cordes à vide nommé %1</translation>
+    </message>
+    <message>
+        <source>Tuning data uploaded: %1 tables, %2 bytes</source>
+        <translation>Données d&apos;accordage envoyées : %1 tables, %2 octets</translation>
+    </message>
+    <message>
+        <source>no algorithm is listed; see %1</source>
+        <translation>aucun algorithme n&apos;est listé ; voir %1</translation>
+    </message>
+    <message>
+        <source>no algorithm named %1; see %2</source>
+        <translation>aucun algorithme nommé %1 ; voir %2</translation>
+    </message>
+    <message>
+        <source>Version check failed: %1</source>
+        <translation>Échec de la vérification de version : %1</translation>
+    </message>
+    <message>
+        <source>New version available: %1</source>
+        <translation>Nouvelle version disponible : %1</translation>
+    </message>
+    <message>
+        <source>No update available (newest: %1)</source>
+        <translation>Aucune mise à jour disponible (la plus récente : %1)</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4, verified</source>
+        <translation>%1 écrit : %2 octets en %3 blocs, version %4, vérifié</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4</source>
+        <translation>%1 écrit : %2 octets en %3 blocs, version %4</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port : %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Numéro de série : %1</translation>
+    </message>
+    <message>
+        <source>No bank %1 in the library</source>
+        <translation>Pas de banque %1 dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>%1 is in the trash, but where was not kept: %2</source>
+        <translation>%1 est dans la corbeille, mais son emplacement n&apos;a pas été gardé : %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library&apos;s trash</source>
+        <translation>Pas de preset &quot;%1&quot; dans la corbeille de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets in the trash; give its bank</source>
+        <translation>&quot;%1&quot; désigne plusieurs presets dans la corbeille ; précisez la banque</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was restored</source>
+        <translation>Un preset %1 existe déjà ; rien n&apos;a été restauré</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the trash</source>
+        <translation>%1 n&apos;est plus dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2</source>
+        <translation>Impossible de restaurer %1 : %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library</source>
+        <translation>Pas de preset &quot;%1&quot; dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets; say which: %2</source>
+        <translation>&quot;%1&quot; désigne plusieurs presets ; précisez lequel : %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s tags could not be kept: %1</source>
+        <translation>Impossible de garder les étiquettes de la bibliothèque : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a name: it must be a name alone, without / or \</source>
+        <translation>&quot;%1&quot; ne peut pas être un nom : un nom seul, sans / ni \</translation>
+    </message>
+    <message>
+        <source>No preset %1 in the library</source>
+        <translation>Pas de preset %1 dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty</source>
+        <translation>Une étiquette ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was renamed</source>
+        <translation>Un preset %1 existe déjà ; rien n&apos;a été renommé</translation>
+    </message>
+    <message>
+        <source>Could not rename %1: %2</source>
+        <translation>Impossible de renommer %1 : %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was copied</source>
+        <translation>Un preset %1 existe déjà ; rien n&apos;a été copié</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <translation>Impossible de copier %1 : %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was moved</source>
+        <translation>Un preset %1 existe déjà ; rien n&apos;a été déplacé</translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation>Impossible de déplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>A bank %1 exists already</source>
+        <translation>Une banque %1 existe déjà</translation>
+    </message>
+    <message>
+        <source>Could not make the bank %1: %2</source>
+        <translation>Impossible de créer la banque %1 : %2</translation>
+    </message>
+    <message>
+        <source>There is no trash to move %1 to here; nothing was deleted</source>
+        <translation>Il n&apos;y a pas de corbeille où mettre %1 ici ; rien n&apos;a été supprimé</translation>
+    </message>
+    <message>
+        <source>%1.txt exists in %2 already; nothing was exported</source>
+        <translation>%1.txt existe déjà dans %2 ; rien n&apos;a été exporté</translation>
+    </message>
+    <message>
+        <source>No presets in the bank &quot;%1&quot;</source>
+        <translation>Aucun preset dans la banque &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A setlist needs a name</source>
+        <translation>Une setlist a besoin d&apos;un nom</translation>
+    </message>
+    <message>
+        <source>A setlist&apos;s name may not hold /, \ or :</source>
+        <translation>Le nom d&apos;une setlist ne peut contenir ni /, ni \, ni :</translation>
+    </message>
+    <message>
+        <source>No setlist %1</source>
+        <translation>Pas de setlist %1</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be read</source>
+        <translation>Impossible de lire la setlist %1</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be kept: %2</source>
+        <translation>Impossible de garder la setlist %1 : %2</translation>
+    </message>
+    <message>
+        <source>A setlist %1 exists already</source>
+        <translation>Une setlist %1 existe déjà</translation>
+    </message>
+    <message>
+        <source>The setlist %1 has %2 presets</source>
+        <translation>La setlist %1 a %2 presets</translation>
+    </message>
+    <message>
+        <source>The bridges cannot be listed</source>
+        <translation>Impossible de lister les ponts</translation>
+    </message>
+    <message>
+        <source>another operation is talking to the pedal</source>
+        <translation>une autre opération dialogue avec la pédale</translation>
+    </message>
+    <message>
+        <source>%1; see %2</source>
+        <translation>%1 ; voir %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <translation>%1 n&apos;accepte pas %2</translation>
+    </message>
+    <message>
+        <source>--emulator and --port exclude each other</source>
+        <translation>--emulator et --port s&apos;excluent</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>aucune commande</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1 (did you mean %2?)</source>
+        <translation>commande inconnue %1 (vouliez-vous dire %2 ?)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 change</source>
+        <translation>
+            <numerusform>%1 modification</numerusform>
+            <numerusform>%1 modifications</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes</source>
+        <translation>
+            <numerusform>%1 modification</numerusform>
+            <numerusform>%1 modifications</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 preset</source>
+        <translation>
+            <numerusform>%1 preset</numerusform>
+            <numerusform>%1 presets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 presets</source>
+        <translation>
+            <numerusform>%1 preset</numerusform>
+            <numerusform>%1 presets</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

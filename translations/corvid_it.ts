@@ -2440,5 +2440,469 @@ reported on stderr and the exit status is 1.</source>
         <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
         <translation>Verifica che la porta sia quella del pedale e che nient&apos;altro ne abbia cambiato la velocità</translation>
     </message>
+    <message>
+        <source>%1 exists: add --force to replace it</source>
+        <translation>%1 esiste già: aggiungi --force per sostituirlo</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>Sostituire %1?</translation>
+    </message>
+    <message>
+        <source>replace the file if it exists</source>
+        <translation>sostituisci il file se esiste</translation>
+    </message>
+    <message>
+        <source>no control named %1</source>
+        <translation>nessun controllo chiamato %1</translation>
+    </message>
+    <message>
+        <source>%1 does not offer %2; it offers %3</source>
+        <translation>%1 non offre %2; offre %3</translation>
+    </message>
+    <message>
+        <source>no note named %1 (%2 to %3)</source>
+        <translation>nessuna nota chiamata %1 (da %2 a %3)</translation>
+    </message>
+    <message>
+        <source>%1 takes a number of dB: %2</source>
+        <translation>%1 accetta un numero di dB: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a number: %2</source>
+        <translation>%1 accetta un numero: %2</translation>
+    </message>
+    <message>
+        <source>Cannot compute the filter: %1</source>
+        <translation>Impossibile calcolare il filtro: %1</translation>
+    </message>
+    <message>
+        <source>Start address %1 is after end address %2</source>
+        <translation>L&apos;indirizzo iniziale %1 è dopo l&apos;indirizzo finale %2</translation>
+    </message>
+    <message>
+        <source>erasing cannot be undone: add --yes to erase addresses %1 to %2</source>
+        <translation>la cancellazione non si può annullare: aggiungi --yes per cancellare gli indirizzi da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Erased EEPROM addresses %1 to %2</source>
+        <translation>Indirizzi EEPROM da %1 a %2 cancellati</translation>
+    </message>
+    <message>
+        <source>Error saving file %1: %2</source>
+        <translation>Errore nel salvataggio del file %1: %2</translation>
+    </message>
+    <message>
+        <source>Read %1 bytes into %2</source>
+        <translation>Letti %1 byte in %2</translation>
+    </message>
+    <message>
+        <source>the image&apos;s name must end in its version digit (or add --firmware-version N): %1</source>
+        <translation>il nome dell&apos;immagine deve finire con la cifra della versione (o aggiungi --firmware-version N): %1</translation>
+    </message>
+    <message>
+        <source>Upgrade the pedal&apos;s firmware with %1?</source>
+        <translation>Aggiornare il firmware del pedale con %1?</translation>
+    </message>
+    <message>
+        <source>footswitch takes two of bypass and preset</source>
+        <translation>footswitch accetta due tra bypass e preset</translation>
+    </message>
+    <message>
+        <source>Footswitch: short press %1, long press %2</source>
+        <translation>Footswitch: pressione breve %1, pressione lunga %2</translation>
+    </message>
+    <message>
+        <source>an entry is a number from 1: %1</source>
+        <translation>una voce è un numero da 1: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 (there are %2); see %3</source>
+        <translation>nessuna voce %1 (ce ne sono %2); vedi %3</translation>
+    </message>
+    <message>
+        <source>No history yet: %1 is empty</source>
+        <translation>Ancora nessuna cronologia: %1 è vuota</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versione firmware: %1</translation>
+    </message>
+    <message>
+        <source>Algorithm version: %1</source>
+        <translation>Versione algoritmo: %1</translation>
+    </message>
+    <message>
+        <source>Effect number: %1</source>
+        <translation>Numero effetto: %1</translation>
+    </message>
+    <message>
+        <source>Footswitch mode: %1 (short press %2, long press %3)</source>
+        <translation>Modo footswitch: %1 (pressione breve %2, pressione lunga %3)</translation>
+    </message>
+    <message>
+        <source>Tuning: %1 %2</source>
+        <translation>Accordatura: %1 %2</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>Parametri:</translation>
+    </message>
+    <message>
+        <source>Renamed to %1</source>
+        <translation>Rinominato in %1</translation>
+    </message>
+    <message>
+        <source>Moved to %1</source>
+        <translation>Spostato in %1</translation>
+    </message>
+    <message>
+        <source>Copied to %1</source>
+        <translation>Copiato in %1</translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation>%1 ripristinato</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 spostato nel cestino</translation>
+    </message>
+    <message>
+        <source>No presets in %1</source>
+        <translation>Nessun preset in %1</translation>
+    </message>
+    <message>
+        <source>No preset matches</source>
+        <translation>Nessun preset corrisponde</translation>
+    </message>
+    <message>
+        <source>a channel is omni or 1 to 16: %1</source>
+        <translation>un canale è omni o da 1 a 16: %1</translation>
+    </message>
+    <message>
+        <source>MIDI channel: %1</source>
+        <translation>Canale MIDI: %1</translation>
+    </message>
+    <message>
+        <source>note-cut takes at most two notes</source>
+        <translation>note-cut accetta al massimo due note</translation>
+    </message>
+    <message>
+        <source>the same note twice: %1</source>
+        <translation>la stessa nota due volte: %1</translation>
+    </message>
+    <message>
+        <source>Note cut: %1</source>
+        <translation>Taglio note: %1</translation>
+    </message>
+    <message>
+        <source>Preset saved: %1</source>
+        <translation>Preset salvato: %1</translation>
+    </message>
+    <message>
+        <source>Preset loaded: %1 (%2 parameters written)</source>
+        <translation>Preset caricato: %1 (%2 parametri scritti)</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>Rapporto scritto: %1</translation>
+    </message>
+    <message>
+        <source>send takes whole bytes of two hex digits each: %1</source>
+        <translation>send accetta byte interi di due cifre esadecimali ciascuno: %1</translation>
+    </message>
+    <message>
+        <source>none or standard (the others are not built in yet)</source>
+        <translation>none o standard (le altre non sono ancora integrate)</translation>
+    </message>
+    <message>
+        <source>no tuning named %1</source>
+        <translation>nessuna accordatura chiamata %1</translation>
+    </message>
+    <message>
+        <source>no parameter named %1</source>
+        <translation>nessun parametro chiamato %1</translation>
+    </message>
+    <message>
+        <source>no parameter named %1 (did you mean %2?)</source>
+        <translation>nessun parametro chiamato %1 (intendevi %2?)</translation>
+    </message>
+    <message>
+        <source>%1 is on %2: free it with `%3`</source>
+        <translation>%1 è su %2: liberalo con `%3`</translation>
+    </message>
+    <message>
+        <source>Gig sheet of %1 (%2) written to %3</source>
+        <translation>Foglio per il concerto di %1 (%2) scritto in %3</translation>
+    </message>
+    <message>
+        <source>No setlists in %1</source>
+        <translation>Nessuna scaletta in %1</translation>
+    </message>
+    <message>
+        <source>No presets in the bank %1</source>
+        <translation>Nessun preset nel banco %1</translation>
+    </message>
+    <message>
+        <source>No %1 in the setlist %2</source>
+        <translation>Nessun %1 nella scaletta %2</translation>
+    </message>
+    <message>
+        <source>Took %1 out of %2</source>
+        <translation>%1 tolto da %2</translation>
+    </message>
+    <message>
+        <source>The setlist %1 is empty</source>
+        <translation>La scaletta %1 è vuota</translation>
+    </message>
+    <message>
+        <source>--at takes a position from 1, not %1</source>
+        <translation>--at accetta una posizione da 1, non %1</translation>
+    </message>
+    <message>
+        <source>default: Standard EADGBE</source>
+        <translation>predefinita: Standard EADGBE</translation>
+    </message>
+    <message>
+        <source>no tuning with open strings named %1</source>
+        <translation>nessuna accordatura a corde vuote chiamata %1</translation>
+    </message>
+    <message>
+        <source>Tuning data uploaded: %1 tables, %2 bytes</source>
+        <translation>Dati di accordatura caricati: %1 tabelle, %2 byte</translation>
+    </message>
+    <message>
+        <source>no algorithm is listed; see %1</source>
+        <translation>nessun algoritmo in elenco; vedi %1</translation>
+    </message>
+    <message>
+        <source>no algorithm named %1; see %2</source>
+        <translation>nessun algoritmo chiamato %1; vedi %2</translation>
+    </message>
+    <message>
+        <source>Version check failed: %1</source>
+        <translation>Controllo versione non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>New version available: %1</source>
+        <translation>Nuova versione disponibile: %1</translation>
+    </message>
+    <message>
+        <source>No update available (newest: %1)</source>
+        <translation>Nessun aggiornamento disponibile (la più recente: %1)</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4, verified</source>
+        <translation>%1 scritto: %2 byte in %3 blocchi, versione %4, verificato</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4</source>
+        <translation>%1 scritto: %2 byte in %3 blocchi, versione %4</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Porta: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Numero di serie: %1</translation>
+    </message>
+    <message>
+        <source>No bank %1 in the library</source>
+        <translation>Nessun banco %1 nella libreria</translation>
+    </message>
+    <message>
+        <source>%1 is in the trash, but where was not kept: %2</source>
+        <translation>%1 è nel cestino, ma non si sa da dove: %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library&apos;s trash</source>
+        <translation>Nessun preset &quot;%1&quot; nel cestino della libreria</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets in the trash; give its bank</source>
+        <translation>&quot;%1&quot; indica più preset nel cestino; indica il banco</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was restored</source>
+        <translation>Un preset %1 esiste già; non è stato ripristinato nulla</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the trash</source>
+        <translation>%1 non è più nel cestino</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2</source>
+        <translation>Impossibile ripristinare %1: %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library</source>
+        <translation>Nessun preset &quot;%1&quot; nella libreria</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets; say which: %2</source>
+        <translation>&quot;%1&quot; indica più preset; specifica quale: %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s tags could not be kept: %1</source>
+        <translation>Impossibile conservare i tag della libreria: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a name: it must be a name alone, without / or \</source>
+        <translation>&quot;%1&quot; non può essere un nome: deve essere un nome solo, senza / o \</translation>
+    </message>
+    <message>
+        <source>No preset %1 in the library</source>
+        <translation>Nessun preset %1 nella libreria</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty</source>
+        <translation>Un tag non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was renamed</source>
+        <translation>Un preset %1 esiste già; non è stato rinominato nulla</translation>
+    </message>
+    <message>
+        <source>Could not rename %1: %2</source>
+        <translation>Impossibile rinominare %1: %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was copied</source>
+        <translation>Un preset %1 esiste già; non è stato copiato nulla</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <translation>Impossibile copiare %1: %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was moved</source>
+        <translation>Un preset %1 esiste già; non è stato spostato nulla</translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation>Impossibile spostare %1: %2</translation>
+    </message>
+    <message>
+        <source>A bank %1 exists already</source>
+        <translation>Un banco %1 esiste già</translation>
+    </message>
+    <message>
+        <source>Could not make the bank %1: %2</source>
+        <translation>Impossibile creare il banco %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no trash to move %1 to here; nothing was deleted</source>
+        <translation>Qui non c&apos;è un cestino in cui spostare %1; non è stato eliminato nulla</translation>
+    </message>
+    <message>
+        <source>%1.txt exists in %2 already; nothing was exported</source>
+        <translation>%1.txt esiste già in %2; non è stato esportato nulla</translation>
+    </message>
+    <message>
+        <source>No presets in the bank &quot;%1&quot;</source>
+        <translation>Nessun preset nel banco &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A setlist needs a name</source>
+        <translation>Una scaletta ha bisogno di un nome</translation>
+    </message>
+    <message>
+        <source>A setlist&apos;s name may not hold /, \ or :</source>
+        <translation>Il nome di una scaletta non può contenere /, \ o :</translation>
+    </message>
+    <message>
+        <source>No setlist %1</source>
+        <translation>Nessuna scaletta %1</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be read</source>
+        <translation>Impossibile leggere la scaletta %1</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be kept: %2</source>
+        <translation>Impossibile conservare la scaletta %1: %2</translation>
+    </message>
+    <message>
+        <source>A setlist %1 exists already</source>
+        <translation>Una scaletta %1 esiste già</translation>
+    </message>
+    <message>
+        <source>The setlist %1 has %2 presets</source>
+        <translation>La scaletta %1 ha %2 preset</translation>
+    </message>
+    <message>
+        <source>The bridges cannot be listed</source>
+        <translation>Impossibile elencare i bridge</translation>
+    </message>
+    <message>
+        <source>another operation is talking to the pedal</source>
+        <translation>un&apos;altra operazione sta comunicando con il pedale</translation>
+    </message>
+    <message>
+        <source>%1; see %2</source>
+        <translation>%1; vedi %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <translation>%1 non accetta %2</translation>
+    </message>
+    <message>
+        <source>--emulator and --port exclude each other</source>
+        <translation>--emulator e --port si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>nessun comando</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1 (did you mean %2?)</source>
+        <translation>comando sconosciuto %1 (intendevi %2?)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 change</source>
+        <translation>
+            <numerusform>%1 modifica</numerusform>
+            <numerusform>%1 modifiche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes</source>
+        <translation>
+            <numerusform>%1 modifica</numerusform>
+            <numerusform>%1 modifiche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 preset</source>
+        <translation>
+            <numerusform>%1 preset</numerusform>
+            <numerusform>%1 preset</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 presets</source>
+        <translation>
+            <numerusform>%1 preset</numerusform>
+            <numerusform>%1 preset</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2436,5 +2436,465 @@ reported on stderr and the exit status is 1.</source>
         <source>Check that the port is the pedal&apos;s and that nothing else changed its speed</source>
         <translation>ポートがペダルのものであり、他の何も速度を変えていないことを確かめます</translation>
     </message>
+    <message>
+        <source>%1 exists: add --force to replace it</source>
+        <translation>%1 は既にあります。置き換えるには --force を付けてください</translation>
+    </message>
+    <message>
+        <source>Replace %1?</source>
+        <translation>%1 を置き換えますか？</translation>
+    </message>
+    <message>
+        <source>replace the file if it exists</source>
+        <translation>ファイルがあれば置き換える</translation>
+    </message>
+    <message>
+        <source>no control named %1</source>
+        <translation>%1 という名前のコントロールはありません</translation>
+    </message>
+    <message>
+        <source>%1 does not offer %2; it offers %3</source>
+        <translation>%1 に %2 はありません。選べるのは %3 です</translation>
+    </message>
+    <message>
+        <source>no note named %1 (%2 to %3)</source>
+        <translation>%1 という音名はありません（%2 から %3）</translation>
+    </message>
+    <message>
+        <source>%1 takes a number of dB: %2</source>
+        <translation>%1 には dB の数値を指定します: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes a number: %2</source>
+        <translation>%1 には数値を指定します: %2</translation>
+    </message>
+    <message>
+        <source>Cannot compute the filter: %1</source>
+        <translation>フィルターを計算できません: %1</translation>
+    </message>
+    <message>
+        <source>Start address %1 is after end address %2</source>
+        <translation>開始アドレス %1 が終了アドレス %2 より後ろです</translation>
+    </message>
+    <message>
+        <source>erasing cannot be undone: add --yes to erase addresses %1 to %2</source>
+        <translation>消去は元に戻せません。アドレス %1 から %2 を消去するには --yes を付けてください</translation>
+    </message>
+    <message>
+        <source>Erased EEPROM addresses %1 to %2</source>
+        <translation>EEPROM のアドレス %1 から %2 を消去しました</translation>
+    </message>
+    <message>
+        <source>Error saving file %1: %2</source>
+        <translation>ファイル %1 の保存中にエラー: %2</translation>
+    </message>
+    <message>
+        <source>Read %1 bytes into %2</source>
+        <translation>%1 バイトを %2 に読み込みました</translation>
+    </message>
+    <message>
+        <source>the image&apos;s name must end in its version digit (or add --firmware-version N): %1</source>
+        <translation>イメージの名前はバージョンの数字で終わる必要があります（または --firmware-version N を付けてください）: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade the pedal&apos;s firmware with %1?</source>
+        <translation>%1 でペダルのファームウェアを更新しますか？</translation>
+    </message>
+    <message>
+        <source>footswitch takes two of bypass and preset</source>
+        <translation>footswitch には bypass か preset を 2 つ指定します</translation>
+    </message>
+    <message>
+        <source>Footswitch: short press %1, long press %2</source>
+        <translation>フットスイッチ: 短押し %1、長押し %2</translation>
+    </message>
+    <message>
+        <source>an entry is a number from 1: %1</source>
+        <translation>項目は 1 以上の番号です: %1</translation>
+    </message>
+    <message>
+        <source>no entry %1 (there are %2); see %3</source>
+        <translation>項目 %1 はありません（%2 件あります）。%3 を参照してください</translation>
+    </message>
+    <message>
+        <source>No history yet: %1 is empty</source>
+        <translation>まだ履歴がありません: %1 は空です</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>ファームウェアのバージョン: %1</translation>
+    </message>
+    <message>
+        <source>Algorithm version: %1</source>
+        <translation>アルゴリズムのバージョン: %1</translation>
+    </message>
+    <message>
+        <source>Effect number: %1</source>
+        <translation>エフェクト番号: %1</translation>
+    </message>
+    <message>
+        <source>Footswitch mode: %1 (short press %2, long press %3)</source>
+        <translation>フットスイッチのモード: %1（短押し %2、長押し %3）</translation>
+    </message>
+    <message>
+        <source>Tuning: %1 %2</source>
+        <translation>チューニング: %1 %2</translation>
+    </message>
+    <message>
+        <source>Parameters:</source>
+        <translation>パラメーター:</translation>
+    </message>
+    <message>
+        <source>Renamed to %1</source>
+        <translation>%1 に名前を変更しました</translation>
+    </message>
+    <message>
+        <source>Moved to %1</source>
+        <translation>%1 に移動しました</translation>
+    </message>
+    <message>
+        <source>Copied to %1</source>
+        <translation>%1 にコピーしました</translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation>%1 を元に戻しました</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 をゴミ箱に移動しました</translation>
+    </message>
+    <message>
+        <source>No presets in %1</source>
+        <translation>%1 にプリセットはありません</translation>
+    </message>
+    <message>
+        <source>No preset matches</source>
+        <translation>一致するプリセットはありません</translation>
+    </message>
+    <message>
+        <source>a channel is omni or 1 to 16: %1</source>
+        <translation>チャンネルは omni か 1 から 16 です: %1</translation>
+    </message>
+    <message>
+        <source>MIDI channel: %1</source>
+        <translation>MIDI チャンネル: %1</translation>
+    </message>
+    <message>
+        <source>note-cut takes at most two notes</source>
+        <translation>note-cut に指定できる音は 2 つまでです</translation>
+    </message>
+    <message>
+        <source>the same note twice: %1</source>
+        <translation>同じ音が 2 回あります: %1</translation>
+    </message>
+    <message>
+        <source>Note cut: %1</source>
+        <translation>ノートカット: %1</translation>
+    </message>
+    <message>
+        <source>Preset saved: %1</source>
+        <translation>プリセットを保存しました: %1</translation>
+    </message>
+    <message>
+        <source>Preset loaded: %1 (%2 parameters written)</source>
+        <translation>プリセットを読み込みました: %1（%2 個のパラメーターを書き込み）</translation>
+    </message>
+    <message>
+        <source>Report written: %1</source>
+        <translation>レポートを書き出しました: %1</translation>
+    </message>
+    <message>
+        <source>send takes whole bytes of two hex digits each: %1</source>
+        <translation>send には 16 進 2 桁ずつの完全なバイトを指定します: %1</translation>
+    </message>
+    <message>
+        <source>none or standard (the others are not built in yet)</source>
+        <translation>none か standard（ほかはまだ組み込まれていません）</translation>
+    </message>
+    <message>
+        <source>no tuning named %1</source>
+        <translation>%1 という名前のチューニングはありません</translation>
+    </message>
+    <message>
+        <source>no parameter named %1</source>
+        <translation>%1 という名前のパラメーターはありません</translation>
+    </message>
+    <message>
+        <source>no parameter named %1 (did you mean %2?)</source>
+        <translation>%1 という名前のパラメーターはありません（%2 のことですか？）</translation>
+    </message>
+    <message>
+        <source>%1 is on %2: free it with `%3`</source>
+        <translation>%1 は %2 に割り当てられています。`%3` で解除できます</translation>
+    </message>
+    <message>
+        <source>Gig sheet of %1 (%2) written to %3</source>
+        <translation>%1 のギグシート（%2）を %3 に書き出しました</translation>
+    </message>
+    <message>
+        <source>No setlists in %1</source>
+        <translation>%1 にセットリストはありません</translation>
+    </message>
+    <message>
+        <source>No presets in the bank %1</source>
+        <translation>バンク %1 にプリセットはありません</translation>
+    </message>
+    <message>
+        <source>No %1 in the setlist %2</source>
+        <translation>セットリスト %2 に %1 はありません</translation>
+    </message>
+    <message>
+        <source>Took %1 out of %2</source>
+        <translation>%1 を %2 から外しました</translation>
+    </message>
+    <message>
+        <source>The setlist %1 is empty</source>
+        <translation>セットリスト %1 は空です</translation>
+    </message>
+    <message>
+        <source>--at takes a position from 1, not %1</source>
+        <translation>--at には 1 以上の位置を指定します（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>default: Standard EADGBE</source>
+        <translation>既定: Standard EADGBE</translation>
+    </message>
+    <message>
+        <source>no tuning with open strings named %1</source>
+        <translation>%1 という名前の開放弦チューニングはありません</translation>
+    </message>
+    <message>
+        <source>Tuning data uploaded: %1 tables, %2 bytes</source>
+        <translation>チューニングデータをアップロードしました: %1 テーブル、%2 バイト</translation>
+    </message>
+    <message>
+        <source>no algorithm is listed; see %1</source>
+        <translation>アルゴリズムが一覧にありません。%1 を参照してください</translation>
+    </message>
+    <message>
+        <source>no algorithm named %1; see %2</source>
+        <translation>%1 という名前のアルゴリズムはありません。%2 を参照してください</translation>
+    </message>
+    <message>
+        <source>Version check failed: %1</source>
+        <translation>バージョンの確認に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>New version available: %1</source>
+        <translation>新しいバージョンがあります: %1</translation>
+    </message>
+    <message>
+        <source>No update available (newest: %1)</source>
+        <translation>更新はありません（最新: %1）</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4, verified</source>
+        <translation>%1 を書き込みました: %2 バイト、%3 ブロック、バージョン %4、検証済み</translation>
+    </message>
+    <message>
+        <source>%1 written: %2 bytes in %3 blocks, version %4</source>
+        <translation>%1 を書き込みました: %2 バイト、%3 ブロック、バージョン %4</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>ポート: %1</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>シリアル番号: %1</translation>
+    </message>
+    <message>
+        <source>No bank %1 in the library</source>
+        <translation>ライブラリにバンク %1 はありません</translation>
+    </message>
+    <message>
+        <source>%1 is in the trash, but where was not kept: %2</source>
+        <translation>%1 はゴミ箱にありますが、元の場所が記録されていません: %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library&apos;s trash</source>
+        <translation>ライブラリのゴミ箱にプリセット &quot;%1&quot; はありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets in the trash; give its bank</source>
+        <translation>&quot;%1&quot; はゴミ箱の複数のプリセットに当てはまります。バンクを指定してください</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was restored</source>
+        <translation>プリセット %1 は既にあります。何も戻していません</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the trash</source>
+        <translation>%1 はもうゴミ箱にありません</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2</source>
+        <translation>%1 を元に戻せませんでした: %2</translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; in the library</source>
+        <translation>ライブラリにプリセット &quot;%1&quot; はありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names several presets; say which: %2</source>
+        <translation>&quot;%1&quot; は複数のプリセットに当てはまります。どれか指定してください: %2</translation>
+    </message>
+    <message>
+        <source>The library&apos;s tags could not be kept: %1</source>
+        <translation>ライブラリのタグを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a name: it must be a name alone, without / or \</source>
+        <translation>&quot;%1&quot; は名前にできません。/ や \ を含まない名前だけにしてください</translation>
+    </message>
+    <message>
+        <source>No preset %1 in the library</source>
+        <translation>ライブラリにプリセット %1 はありません</translation>
+    </message>
+    <message>
+        <source>A tag cannot be empty</source>
+        <translation>タグを空にはできません</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was renamed</source>
+        <translation>プリセット %1 は既にあります。名前は変えていません</translation>
+    </message>
+    <message>
+        <source>Could not rename %1: %2</source>
+        <translation>%1 の名前を変えられませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was copied</source>
+        <translation>プリセット %1 は既にあります。何もコピーしていません</translation>
+    </message>
+    <message>
+        <source>Could not copy %1: %2</source>
+        <translation>%1 をコピーできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A preset %1 exists already; nothing was moved</source>
+        <translation>プリセット %1 は既にあります。何も移動していません</translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation>%1 を移動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A bank %1 exists already</source>
+        <translation>バンク %1 は既にあります</translation>
+    </message>
+    <message>
+        <source>Could not make the bank %1: %2</source>
+        <translation>バンク %1 を作れませんでした: %2</translation>
+    </message>
+    <message>
+        <source>There is no trash to move %1 to here; nothing was deleted</source>
+        <translation>ここには %1 を移すゴミ箱がありません。何も削除していません</translation>
+    </message>
+    <message>
+        <source>%1.txt exists in %2 already; nothing was exported</source>
+        <translation>%1.txt は既に %2 にあります。何も書き出していません</translation>
+    </message>
+    <message>
+        <source>No presets in the bank &quot;%1&quot;</source>
+        <translation>バンク &quot;%1&quot; にプリセットはありません</translation>
+    </message>
+    <message>
+        <source>A setlist needs a name</source>
+        <translation>セットリストには名前が必要です</translation>
+    </message>
+    <message>
+        <source>A setlist&apos;s name may not hold /, \ or :</source>
+        <translation>セットリストの名前に /、\、: は使えません</translation>
+    </message>
+    <message>
+        <source>No setlist %1</source>
+        <translation>セットリスト %1 はありません</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be read</source>
+        <translation>セットリスト %1 を読めませんでした</translation>
+    </message>
+    <message>
+        <source>The setlist %1 could not be kept: %2</source>
+        <translation>セットリスト %1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A setlist %1 exists already</source>
+        <translation>セットリスト %1 は既にあります</translation>
+    </message>
+    <message>
+        <source>The setlist %1 has %2 presets</source>
+        <translation>セットリスト %1 のプリセットは %2 個です</translation>
+    </message>
+    <message>
+        <source>The bridges cannot be listed</source>
+        <translation>ブリッジを一覧にできません</translation>
+    </message>
+    <message>
+        <source>another operation is talking to the pedal</source>
+        <translation>別の操作がペダルと通信中です</translation>
+    </message>
+    <message>
+        <source>%1; see %2</source>
+        <translation>%1。%2 を参照してください</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <translation>%1 に %2 は指定できません</translation>
+    </message>
+    <message>
+        <source>--emulator and --port exclude each other</source>
+        <translation>--emulator と --port は同時に使えません</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>コマンドがありません</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>不明なコマンド %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1 (did you mean %2?)</source>
+        <translation>不明なコマンド %1（%2 のことですか？）</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 change</source>
+        <translation>
+            <numerusform>%1 件の変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 changes</source>
+        <translation>
+            <numerusform>%1 件の変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 preset</source>
+        <translation>
+            <numerusform>%1 個のプリセット</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 presets</source>
+        <translation>
+            <numerusform>%1 個のプリセット</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

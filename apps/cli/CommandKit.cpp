@@ -112,14 +112,15 @@ std::optional<Outcome> MayReplace(Context& context, const std::string& file, boo
         return std::nullopt;
     }
     if (!context.OnTerminal()) {
-        return Failed(file + " exists: add --force to replace it", kUsage);
+        return Failed(Text::Phrase("%1 exists: add --force to replace it", {file}), kUsage);
     }
-    return context.Ask("Replace " + file + "?") ? std::nullopt : std::optional(Failed());
+    return context.Ask(Text::Phrase("Replace %1?", {file})) ? std::nullopt
+                                                            : std::optional(Failed());
 }
 
 // The option that says a file may be replaced.
 void ForceFlag(CLI::App& sub, bool& force) {
-    sub.add_flag("-f,--force", force, "replace the file if it exists");
+    sub.add_flag("-f,--force", force, Text::N("replace the file if it exists"));
 }
 
 QString Q(const std::string& text) {

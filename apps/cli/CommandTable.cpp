@@ -203,13 +203,25 @@ bool AsksVerbose(const std::vector<std::string>& words) {
         });
 }
 
+namespace {
+
+// "unknown command flsh (did you mean flash?)".
+std::string UnknownCommand(const std::string& typed, const std::string& closest) {
+    return closest.empty()
+               ? corvid::Text::Phrase("unknown command %1", {typed})
+               : corvid::Text::Phrase("unknown command %1 (did you mean %2?)", {typed, closest});
+}
+
+} // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& given) {
     CommandLine line;
     // One line and where to look, rather than the whole help for a slip of the keyboard.
     const auto slip = [&line](const std::string& problem, const std::string& command) {
         line.action = CommandLine::Action::Usage;
-        line.problem =
-            problem + "; see corvid-cli " + (command.empty() ? "" : command + " ") + "--help";
+        line.problem = Text::Phrase(
+            "%1; see %2",
+            {problem, "corvid-cli " + (command.empty() ? "" : command + " ") + "--help"});
         line.text = "corvid-cli: " + line.problem + "\n";
         return line;
     };
@@ -245,9 +257,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& given) {
     if (at < words.size() && !known(words[at]) && !words[at].starts_with('-') &&
         std::none_of(words.begin() + static_cast<long>(at) + 1, words.end(), known)) {
         const std::string closest = ClosestCommand(words[at]);
-        return slip("unknown command " + words[at] +
-                        (closest.empty() ? std::string() : " (did you mean " + closest + "?)"),
-                    {});
+        return slip(UnknownCommand(words[at], closest), {});
     }
 
     Parser parser(line.options);
@@ -286,23 +296,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& given) {
     if (!extras.empty()) {
         const std::string& extra = extras.front();
         if (extra.starts_with('-') && extra != "-" && !marked) {
-            return slip("unknown option " + extra, command);
+            return slip(Text::Phrase("unknown option %1", {extra}), command);
         }
         if (command.empty()) {
             const std::string closest = ClosestCommand(extra);
-            return slip("unknown command " + extra +
-                            (closest.empty() ? std::string() : " (did you mean " + closest + "?)"),
-                        {});
+            return slip(UnknownCommand(extra, closest), {});
         }
-        return slip(command + " does not take " + extra, command);
+        return slip(Text::Phrase("%1 does not take %2", {command, extra}), command);
     }
     if (line.options.emulator && !line.options.ports.empty()) {
-        return slip("--emulator and --port exclude each other", {});
+        return slip(Text::Phrase("--emulator and --port exclude each other"), {});
     }
     if (command.empty()) {
         line.action = CommandLine::Action::Usage;
-        line.problem = "no command";
-        line.text = "corvid-cli: no command\n" + app.help();
+        line.problem = Text::Phrase("no command");
+        line.text = "corvid-cli: " + line.problem + "\n" + app.help();
         return line;
     }
     parser.checks.at(command)();

@@ -69,6 +69,47 @@ TEST(Cli, PeopleReadTheirLanguageAndProgramsTheSameBytes) {
     }
 }
 
+// A command's own lines, a usage error and a refusal from the library speak the language chosen;
+// the words a user types back (bypass, preset, a command's name) stay as they are typed.
+TEST(Cli, ItsLinesAndErrorsSpeakTheLanguageChosen) {
+    struct Case {
+        QStringList words;
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--lang", "de", "--emulator", "footswitch"},
+         0,
+         "Fu\u00dfschalter: kurz dr\u00fccken bypass, lang dr\u00fccken preset\n",
+         ""},
+        {{"--lang", "fr", "flsh"},
+         2,
+         "",
+         "corvid-cli: commande inconnue flsh (vouliez-vous dire flash ?) ; voir corvid-cli "
+         "--help\n"},
+        {{"--lang", "es", "note-cut", "A2", "A2"},
+         2,
+         "",
+         "corvid-cli: la misma nota dos veces: A2; consulta corvid-cli note-cut --help\n"},
+        {{"--lang", "ja", "setlist", "show", "nope"},
+         1,
+         "",
+         "corvid-cli: \u30bb\u30c3\u30c8\u30ea\u30b9\u30c8 nope "
+         "\u306f\u3042\u308a\u307e\u305b\u3093\n"},
+        {{"--lang", "en", "setlist", "show", "nope"}, 1, "", "corvid-cli: No setlist nope\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli(c.words);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.words[1].toStdString();
+        EXPECT_EQ(run.out, c.out) << c.words[1].toStdString();
+        EXPECT_EQ(run.err, c.err) << c.words[1].toStdString();
+    }
+    const std::string italian = Cli({"--lang", "it", "--emulator", "info"}).out;
+    EXPECT_EQ(italian.rfind("Numero di serie: ", 0), 0u) << italian;
+    EXPECT_NE(italian.find("\nControllo I: Non assegnato\n"), std::string::npos) << italian;
+}
+
 // The help speaks the language chosen too: its texts translated, a footer wrapped to the English
 // width (a wide character takes two columns), the commands, options and names as typed.
 TEST(Cli, TheHelpSpeaksTheLanguageAndKeepsItsWidth) {

@@ -503,7 +503,7 @@ TEST(Cli, ArgumentsThatPassTheGrammarRunOrFailAtTheirLimits) {
         {{"--emulator", "upload", "corvid mk3 0008"}, 0, ""},
         {{"--emulator", "upload", "octave2"},
          2,
-         "corvid-cli: no algorithm named octave2; see corvid-cli upload --help\n"},
+         "corvid-cli: no algorithm named octave2; see corvid-cli --emulator upload --help\n"},
         {{"--emulator", "set", "Input Level", "1023"}, 0, ""},
         {{"--emulator", "set", "Input Level", "0x00800000"}, 0, ""},
         {{"--emulator", "set", "Input Level", "0x00800001"},

@@ -155,6 +155,7 @@ TEST(Language, ValuesAreShownInTheLanguageAndTakenBackAsShown) {
 struct Message {
     QStringList forms;
     bool finished = false;
+    QString context;
 };
 
 // The translation element the reader is at: its text, or its plural forms.
@@ -178,17 +179,20 @@ std::map<QString, Message> ReadTs(const QString& path) {
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QXmlStreamReader xml(&file);
     QString source;
+    QString context;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        if (xml.name() == u"source") {
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
             // A carriage return is written as an element of its own, <byte value="xd"/>.
             source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value("type").toString();
             const QStringList forms = ReadForms(xml);
-            messages[source] = {forms, type.isEmpty() && !forms.contains(QString())};
+            messages[source] = {forms, type.isEmpty() && !forms.contains(QString()), context};
         }
     }
     return messages;
@@ -234,6 +238,12 @@ TEST(Language, EveryTranslationHasEveryTextOfTheSources) {
     ASSERT_EQ(QProcess::execute(CORVID_LUPDATE, arguments), 0);
     const std::map<QString, Message> sources = ReadTs(fresh);
     ASSERT_GT(sources.size(), 100u);
+    // The program looks its texts up in one context; lupdate names a text marked inside an
+    // anonymous namespace by the class alone, and the text is then never found.
+    for (const auto& [source, marked] : sources) {
+        EXPECT_EQ(marked.context, Text::kContext)
+            << "\"" << source.toStdString() << "\": write corvid::Text:: where it is marked";
+    }
     for (const char* language : {"it", "de", "fr", "es", "ja"}) {
         const std::map<QString, Message> kept =
             ReadTs(QString(CORVID_SOURCE_DIR "/translations/corvid_%1.ts").arg(language));

@@ -21,8 +21,9 @@ std::string Offered(std::size_t control) {
     const std::vector<std::string> entries = AssignmentEntries(control);
     std::string text = "none";
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        text += (i + 1 == entries.size() ? " or " : ", ") +
-                (control == remoteControl ? Lower(entries[i]) : entries[i]);
+        const std::string entry = control == remoteControl ? Lower(entries[i]) : entries[i];
+        text = i + 1 == entries.size() ? corvid::Text::Phrase("%1 or %2", {text, entry})
+                                       : text + ", " + entry;
     }
     return text;
 }
@@ -51,7 +52,7 @@ Command AssignCommand() {
              [](AssignArguments& a) {
                  const auto control = ControlWords().find(Lower(a.controlText));
                  if (control == ControlWords().end()) {
-                     return "no control named " + a.controlText;
+                     return Text::Phrase("no control named %1", {a.controlText});
                  }
                  a.control = control->second;
                  if (a.entryText.empty()) {
@@ -65,8 +66,9 @@ Command AssignCommand() {
                          return std::string();
                      }
                  }
-                 return std::string(controlNames[a.control]) + " does not offer " + a.entryText +
-                        "; it offers " + Offered(a.control);
+                 return Text::Phrase(
+                     "%1 does not offer %2; it offers %3",
+                     {Text::Phrase(controlNames[a.control]), a.entryText, Offered(a.control)});
              },
          .run =
              [](Context& context, AssignArguments& a) {

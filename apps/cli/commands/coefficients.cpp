@@ -31,16 +31,17 @@ Command CoefficientsCommand() {
                  });
                  a.note = static_cast<std::size_t>(note - notes.begin());
                  if (note == notes.end()) {
-                     return "no note named " + a.noteName + " (A1 to G#5)";
+                     return Text::Phrase("no note named %1 (%2 to %3)",
+                                         {a.noteName, notes.front(), notes.back()});
                  }
                  for (const auto& [option, text] : a.settings) {
                      const QString number = QString::fromStdString(text).trimmed();
                      bool ok = false;
                      number.toDouble(&ok);
                      if (!ok) {
-                         return option + " takes a number" +
-                                (option == "--gain" ? std::string(" of dB") : std::string()) +
-                                ": " + text;
+                         return option == "--gain"
+                                    ? Text::Phrase("%1 takes a number of dB: %2", {option, text})
+                                    : Text::Phrase("%1 takes a number: %2", {option, text});
                      }
                  }
                  return std::string();
@@ -59,7 +60,7 @@ Command CoefficientsCommand() {
                  const auto lines = calculator.CoefficientLines(calculator.NoteFrequency(), reason);
                  if (!lines) {
                      // Only the numbers given can make it fail: a usage error.
-                     return Failed("Cannot compute the filter: " + reason, kUsage);
+                     return Failed(Text::Phrase("Cannot compute the filter: %1", {reason}), kUsage);
                  }
                  std::string text;
                  for (const std::string& line : *lines) {

@@ -43,7 +43,8 @@ Command EepromCommand() {
                  const auto last =
                      first ? EepromTools::ParseAddress(a.end, "End address", error) : std::nullopt;
                  if (first && last && *first > *last) {
-                     error = "Start address " + a.start + " is after end address " + a.end;
+                     error =
+                         Text::Phrase("Start address %1 is after end address %2", {a.start, a.end});
                  }
                  return error;
              },
@@ -51,9 +52,10 @@ Command EepromCommand() {
              // Erasing cannot be undone: asked on a terminal (the core's question), refused
              // elsewhere without --yes before the port is opened.
              if (!a.read && !a.yes && !context.OnTerminal()) {
-                 return Failed("erasing cannot be undone: add --yes to erase addresses " + a.start +
-                                   " to " + a.end,
-                               kUsage);
+                 return Failed(
+                     Text::Phrase("erasing cannot be undone: add --yes to erase addresses %1 to %2",
+                                  {a.start, a.end}),
+                     kUsage);
              }
              return a.read ? MayReplace(context, a.file, a.force) : std::nullopt;
          },
@@ -62,11 +64,12 @@ Command EepromCommand() {
                  Session& session = context.session();
                  if (!a.read) {
                      const Result<EepromDump> erased = session.tools().EraseEeprom(a.start, a.end);
-                     return erased
-                                ? Done(QJsonObject{{"start", erased.value.start},
-                                                   {"end", erased.value.end}},
-                                       "Erased EEPROM addresses " + a.start + " to " + a.end + "\n")
-                                : Failed();
+                     return erased ? Done(QJsonObject{{"start", erased.value.start},
+                                                      {"end", erased.value.end}},
+                                          Text::Phrase("Erased EEPROM addresses %1 to %2",
+                                                       {a.start, a.end}) +
+                                              "\n")
+                                   : Failed();
                  }
                  const Result<EepromDump> read = session.tools().ReadEeprom(a.start, a.end);
                  context.EndProgress();
@@ -78,12 +81,13 @@ Command EepromCommand() {
                      const std::string bytes(eeprom.bytes.begin(), eeprom.bytes.end());
                      std::string error;
                      if (!WriteOutput(a.file, bytes, error)) {
-                         return Failed("Error saving file " + a.file + ": " + error);
+                         return Failed(Text::Phrase("Error saving file %1: %2", {a.file, error}));
                      }
                      Outcome written = Done(QJsonObject{{"file", Q(a.file)},
                                                         {"bytes", static_cast<int>(bytes.size())}},
-                                            "Read " + std::to_string(bytes.size()) +
-                                                " bytes into " + a.file + "\n");
+                                            Text::Phrase("Read %1 bytes into %2",
+                                                         {std::to_string(bytes.size()), a.file}) +
+                                                "\n");
                      written.printed = IsStdio(a.file);
                      return written;
                  }

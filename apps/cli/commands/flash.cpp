@@ -77,13 +77,14 @@ Command FlashCommand() {
                  // The file first, then its name: the version record needs a version.
                  if (!a.version && (a.name.empty() ||
                                     std::isdigit(static_cast<unsigned char>(a.name.back())) == 0)) {
-                     return Failed("the image's name must end in its version digit (or add "
-                                   "--firmware-version N): " +
-                                       a.name,
+                     return Failed(Text::Phrase("the image's name must end in its version digit "
+                                                "(or add --firmware-version N): %1",
+                                                {a.name}),
                                    kUsage);
                  }
                  // The pedal's firmware is replaced: asked before the bootloader is even spoken to.
-                 if (!context.Ask("Upgrade the pedal's firmware with " + a.name + "?")) {
+                 if (!context.Ask(
+                         Text::Phrase("Upgrade the pedal's firmware with %1?", {a.name}))) {
                      return Failed({}, context.OnTerminal() ? kFailed : kUsage);
                  }
                  context.Open(true, a.paced);
@@ -95,17 +96,24 @@ Command FlashCommand() {
                      return Failed();
                  }
                  const FlashReport& report = flashed.value;
-                 return Done(QJsonObject{{"image", Q(a.name)},
-                                         {"path", Q(report.path)},
-                                         {"bytes", static_cast<int>(report.bytes)},
-                                         {"blocks", report.blocks},
-                                         {"firmwareVersion", report.firmwareVersion},
-                                         {"verified", report.verified},
-                                         {"runningVersion", report.runningVersion}},
-                             a.name + " written: " + std::to_string(report.bytes) + " bytes in " +
-                                 std::to_string(report.blocks) + " blocks, version " +
-                                 std::to_string(report.firmwareVersion) +
-                                 (report.verified ? ", verified" : "") + "\n");
+                 return Done(
+                     QJsonObject{{"image", Q(a.name)},
+                                 {"path", Q(report.path)},
+                                 {"bytes", static_cast<int>(report.bytes)},
+                                 {"blocks", report.blocks},
+                                 {"firmwareVersion", report.firmwareVersion},
+                                 {"verified", report.verified},
+                                 {"runningVersion", report.runningVersion}},
+                     (report.verified
+                          ? Text::Phrase("%1 written: %2 bytes in %3 blocks, version %4, verified",
+                                         {a.name, std::to_string(report.bytes),
+                                          std::to_string(report.blocks),
+                                          std::to_string(report.firmwareVersion)})
+                          : Text::Phrase("%1 written: %2 bytes in %3 blocks, version %4",
+                                         {a.name, std::to_string(report.bytes),
+                                          std::to_string(report.blocks),
+                                          std::to_string(report.firmwareVersion)})) +
+                         "\n");
              }});
 }
 

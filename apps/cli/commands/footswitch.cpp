@@ -33,17 +33,18 @@ Command FootswitchCommand() {
                  return (a.shortText.empty() && a.longText.empty()) ||
                                 (press(a.shortText) && press(a.longText))
                             ? std::string()
-                            : std::string("footswitch takes two of bypass and preset");
+                            : Text::Phrase("footswitch takes two of bypass and preset");
              },
          .run =
              [](Context& context, FootswitchArguments& a) {
                  if (a.shortText.empty()) {
                      const PedalState& state = context.session().state();
-                     return Done(FootswitchJson(state.footswitchMode),
-                                 std::string("Footswitch: short press ") +
-                                     PressWord(ShortPressBypasses(state.footswitchMode)) +
-                                     ", long press " +
-                                     PressWord(LongPressBypasses(state.footswitchMode)) + "\n");
+                     return Done(
+                         FootswitchJson(state.footswitchMode),
+                         Text::Phrase("Footswitch: short press %1, long press %2",
+                                      {PressWord(ShortPressBypasses(state.footswitchMode)),
+                                       PressWord(LongPressBypasses(state.footswitchMode))}) +
+                             "\n");
                  }
                  // Read first, so the pedal's history keeps what it held.
                  const bool shortBypass = Lower(a.shortText) == "bypass";
@@ -52,8 +53,9 @@ Command FootswitchCommand() {
                      return Failed();
                  }
                  return Done(FootswitchJson(FootswitchMode(shortBypass, longBypass)),
-                             std::string("Footswitch: short press ") + PressWord(shortBypass) +
-                                 ", long press " + PressWord(longBypass) + "\n");
+                             Text::Phrase("Footswitch: short press %1, long press %2",
+                                          {PressWord(shortBypass), PressWord(longBypass)}) +
+                                 "\n");
              }});
 }
 

@@ -8,6 +8,15 @@ namespace corvid::cli {
 
 namespace {
 
+// "1 change", "3 changes", in each language's plural forms.
+std::string Changes(std::size_t count) {
+    const int n = static_cast<int>(count);
+    return corvid::Text::Fill(n == 1 ? corvid::Text::tr("%1 change", nullptr, n)
+                                     : corvid::Text::tr("%1 changes", nullptr, n),
+                              {std::to_string(n)})
+        .toStdString();
+}
+
 struct HistoryArguments {
     std::string verb = "list";
     std::string entryText;
@@ -48,16 +57,16 @@ Command HistoryCommand() {
                  const std::optional<long> n = WholeNumber(a.entryText);
                  return a.verb == "list" || (n && *n >= 1)
                             ? std::string()
-                            : "an entry is a number from 1: " + a.entryText;
+                            : Text::Phrase("an entry is a number from 1: %1", {a.entryText});
              },
          .prepare = [](Context& context, HistoryArguments& a) -> std::optional<Outcome> {
              const std::vector<HistoryEntry> entries =
                  context.session().backups().History().Entries();
              const std::size_t n = a.verb == "list" ? 0 : std::stoul(a.entryText);
              if (n > entries.size()) {
-                 return Failed("no entry " + std::to_string(n) + " (there are " +
-                                   std::to_string(entries.size()) +
-                                   "); see corvid-cli history --help",
+                 return Failed(Text::Phrase("no entry %1 (there are %2); see %3",
+                                            {std::to_string(n), std::to_string(entries.size()),
+                                             context.Invocation() + " history --help"}),
                                kUsage);
              }
              a.restore = FileArguments{n == 0 ? "" : entries[n - 1].file.string(), a.yes, {}};
@@ -100,13 +109,13 @@ Command HistoryCommand() {
                                              {"changes", Strings(changes)}});
                      text += std::to_string(i + 1) + "  " + entries[i].time + "  " +
                              entries[i].operation +
-                             (i == 0 ? std::string()
-                                     : "  (" + std::to_string(changes.size()) +
-                                           (changes.size() == 1 ? " change)" : " changes)")) +
+                             (i == 0 ? std::string() : "  (" + Changes(changes.size()) + ")") +
                              "\n";
                  }
                  if (entries.empty()) {
-                     text = "No history yet: " + history.Folder().string() + " is empty\n";
+                     text =
+                         Text::Phrase("No history yet: %1 is empty", {history.Folder().string()}) +
+                         "\n";
                  }
                  return Done(QJsonObject{{"entries", list}}, text);
              }});

@@ -17,24 +17,35 @@ Command InfoCommand() {
                 "as the windows show them."),
         {.needs = Needs::PedalRead, .run = [](Context& context, NoArguments&) {
              const PedalState& state = context.session().state();
-             const auto press = [](bool bypass) { return bypass ? "Bypass" : "Change Preset"; };
-             const std::string tuning = state.selectedTuning < FXsettings::tuningCount
-                                            ? FXsettings::tuningNames[state.selectedTuning]
-                                            : "unknown";
+             const auto press = [](bool bypass) {
+                 return bypass ? Text::Phrase("Bypass") : Text::Phrase("Change Preset");
+             };
+             const std::string tuning =
+                 state.selectedTuning < FXsettings::tuningCount
+                     ? Text::Phrase(FXsettings::tuningNames[state.selectedTuning])
+                     : Text::Phrase("unknown");
+             // A port named by its path has no serial number: the path is said instead.
              std::string text =
-                 // A port named by its path has no serial number: the path is said instead.
-                 (state.serialNumber.starts_with('/') ? "Port: " : "Serial number: ") +
-                 state.serialNumber + "\nFirmware version: " + state.versions.firmware +
-                 "\nAlgorithm version: " + state.versions.algorithm +
-                 "\nEffect number: " + state.versions.effect +
-                 "\nFootswitch mode: " + std::to_string(state.footswitchMode) + " (short press " +
-                 press(state.shortPressBypass) + ", long press " + press(state.longPressBypass) +
-                 ")\nTuning: " + std::to_string(state.selectedTuning) + " " + tuning + "\n";
+                 (state.serialNumber.starts_with('/')
+                      ? Text::Phrase("Port: %1", {state.serialNumber})
+                      : Text::Phrase("Serial number: %1", {state.serialNumber})) +
+                 "\n" + Text::Phrase("Firmware version: %1", {state.versions.firmware}) + "\n" +
+                 Text::Phrase("Algorithm version: %1", {state.versions.algorithm}) + "\n" +
+                 Text::Phrase("Effect number: %1", {state.versions.effect}) + "\n" +
+                 Text::Phrase("Footswitch mode: %1 (short press %2, long press %3)",
+                              {std::to_string(state.footswitchMode), press(state.shortPressBypass),
+                               press(state.longPressBypass)}) +
+                 "\n" +
+                 Text::Phrase("Tuning: %1 %2", {std::to_string(state.selectedTuning), tuning}) +
+                 "\n";
              for (std::size_t k = 0; k < controlCount; ++k) {
-                 text += std::string(controlNames[k]) + ": " +
-                         AssignmentEntryText(k, state.assignment[k]) + "\n";
+                 // The entries as assign takes them; only "none" is said in words.
+                 text += Text::Phrase(controlNames[k]) + ": " +
+                         (state.assignment[k] == 0 ? Text::Phrase("Not Assigned")
+                                                   : AssignmentEntryText(k, state.assignment[k])) +
+                         "\n";
              }
-             text += "Parameters:\n";
+             text += Text::Phrase("Parameters:") + "\n";
              QJsonArray parameters;
              for (std::size_t slot = 0; slot < parameterCount; ++slot) {
                  const std::uint32_t value = state.parameters.Value(slot);

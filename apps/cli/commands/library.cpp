@@ -36,11 +36,11 @@ Outcome ManagePreset(Context& context, const LibraryArguments& a) {
         return Failed(done.reason);
     }
     const std::string shown = done.value.substr(0, done.value.size() - 4);
-    const std::string text = a.verb == "rename"    ? "Renamed to " + shown
-                             : a.verb == "move"    ? "Moved to " + shown
-                             : a.verb == "copy"    ? "Copied to " + shown
-                             : a.verb == "restore" ? "Restored " + shown
-                                                   : "Moved " + shown + " to the trash";
+    const std::string text = a.verb == "rename"    ? Text::Phrase("Renamed to %1", {shown})
+                             : a.verb == "move"    ? Text::Phrase("Moved to %1", {shown})
+                             : a.verb == "copy"    ? Text::Phrase("Copied to %1", {shown})
+                             : a.verb == "restore" ? Text::Phrase("Restored %1", {shown})
+                                                   : Text::Phrase("Moved %1 to the trash", {shown});
     return Done(QJsonObject{{"verb", Q(a.verb)}, {"preset", Q(done.value)}}, text + "\n");
 }
 
@@ -104,8 +104,10 @@ Outcome RunLibrary(Context& context, LibraryArguments& a) {
                 {"favourite", entry->favourite}});
         }
         if (found.empty()) {
-            text += library.Entries().empty() ? "No presets in " + library.Folder().string() + "\n"
-                                              : "No preset matches\n";
+            text += (library.Entries().empty()
+                         ? Text::Phrase("No presets in %1", {library.Folder().string()})
+                         : Text::Phrase("No preset matches")) +
+                    "\n";
         }
         return Done(QJsonObject{{"presets", presets}}, text);
     }

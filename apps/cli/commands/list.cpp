@@ -14,7 +14,7 @@ Command ListCommand() {
                  return Failed();
              }
              QJsonArray devices;
-             std::string text = found.value.empty() ? "No device found\n" : "";
+             std::string text = found.value.empty() ? Text::Phrase("No device found") + "\n" : "";
              for (std::size_t index = 0; index < found.value.size(); ++index) {
                  const FoundDevice& device = found.value[index];
                  const std::string port = context.PortName(index);

@@ -26,18 +26,21 @@ Command MidiChannelCommand() {
                  }
                  const std::string given = a.text;
                  a.text = Lower(a.text) == "omni" ? "OMNI" : a.text;
-                 return MidiChannelByteText(a.text) ? std::string()
-                                                    : "a channel is omni or 1 to 16: " + given;
+                 return MidiChannelByteText(a.text)
+                            ? std::string()
+                            : Text::Phrase("a channel is omni or 1 to 16: %1", {given});
              },
          .run =
              [](Context& context, TextArguments& a) {
                  if (a.text.empty()) {
                      const std::optional<std::uint8_t> held = context.session().state().midiChannel;
                      if (!held) {
-                         return Done(QJsonObject{{"midiChannel", QJsonValue(QJsonValue::Null)},
-                                                 {"omni", false},
-                                                 {"known", false}},
-                                     std::string("MIDI channel: ") + kNotKnownHere + "\n");
+                         return Done(
+                             QJsonObject{{"midiChannel", QJsonValue(QJsonValue::Null)},
+                                         {"omni", false},
+                                         {"known", false}},
+                             Text::Phrase("MIDI channel: %1", {Text::Phrase(kNotKnownHere)}) +
+                                 "\n");
                      }
                      a.text = *held == 0 ? "OMNI" : std::to_string(*held);
                      return Done(
@@ -45,7 +48,7 @@ Command MidiChannelCommand() {
                                                                 : QJsonValue(*held)},
                                      {"omni", *held == 0},
                                      {"known", true}},
-                         "MIDI channel: " + a.text + "\n");
+                         Text::Phrase("MIDI channel: %1", {a.text}) + "\n");
                  }
                  // A number for a channel; Omni is none.
                  const bool omni = a.text == "OMNI";
@@ -54,7 +57,7 @@ Command MidiChannelCommand() {
                                   QJsonObject{{"midiChannel", omni ? QJsonValue(QJsonValue::Null)
                                                                    : QJsonValue(std::stoi(a.text))},
                                               {"omni", omni}},
-                                  "MIDI channel: " + a.text + "\n")
+                                  Text::Phrase("MIDI channel: %1", {a.text}) + "\n")
                             : Failed();
              }});
 }

@@ -38,13 +38,15 @@ Command NoteCutCommand() {
                      a.names.clear();
                  }
                  if (a.names.size() > maxCutNotes) {
-                     return std::string("note-cut takes at most two notes");
+                     return Text::Phrase("note-cut takes at most two notes");
                  }
                  for (const std::string& name : a.names) {
                      const std::optional<std::size_t> code = FindCutNote(name);
                      if (!code || a.chosen[*code]) {
-                         return code ? "the same note twice: " + name
-                                     : "no note named " + name + " (A2 to E3)";
+                         return code ? Text::Phrase("the same note twice: %1", {name})
+                                     : Text::Phrase("no note named %1 (%2 to %3)",
+                                                    {name, noteCutNames[0],
+                                                     noteCutNames[noteCutNames.size() - 1]});
                      }
                      a.chosen[*code] = true;
                  }
@@ -55,7 +57,8 @@ Command NoteCutCommand() {
                  const PedalState& state = context.session().state();
                  if (a.show && state.noteCutNotes == Origin::Unknown) {
                      return Done(QJsonObject{{"notes", QJsonValue(QJsonValue::Null)}},
-                                 std::string("Note cut: ") + kNotKnownHere + "\n");
+                                 Text::Phrase("Note cut: %1", {Text::Phrase(kNotKnownHere)}) +
+                                     "\n");
                  }
                  if (a.show) {
                      for (const std::uint8_t code : state.noteCut) {
@@ -75,7 +78,7 @@ Command NoteCutCommand() {
                      }
                  }
                  return Done(QJsonObject{{"notes", notes}},
-                             "Note cut: " + (text.empty() ? std::string("none") : text) + "\n");
+                             Text::Phrase("Note cut: %1", {text.empty() ? "none" : text}) + "\n");
              }});
 }
 

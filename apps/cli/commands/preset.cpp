@@ -68,11 +68,11 @@ Command PresetCommand() {
                      if (!WriteOutput(a.file,
                                       PresetFileBytes(BuildPresetText(session.state().parameters)),
                                       error)) {
-                         return Failed("Error saving file " + a.file + ": " + error);
+                         return Failed(Text::Phrase("Error saving file %1: %2", {a.file, error}));
                      }
                      // Standard output carries the preset itself.
-                     Outcome saved =
-                         Done(QJsonObject{{"file", Q(a.file)}}, "Preset saved: " + a.file + "\n");
+                     Outcome saved = Done(QJsonObject{{"file", Q(a.file)}},
+                                          Text::Phrase("Preset saved: %1", {a.file}) + "\n");
                      saved.printed = IsStdio(a.file);
                      return saved;
                  }
@@ -82,8 +82,9 @@ Command PresetCommand() {
                      return Failed();
                  }
                  return Done(QJsonObject{{"file", Q(a.file)}, {"written", loaded.value}},
-                             "Preset loaded: " + a.file + " (" + std::to_string(loaded.value) +
-                                 " parameters written)\n");
+                             Text::Phrase("Preset loaded: %1 (%2 parameters written)",
+                                          {a.file, std::to_string(loaded.value)}) +
+                                 "\n");
              }});
 }
 

@@ -36,10 +36,10 @@ Command ReportCommand() {
                                                 : session.tools().Report(context.LogText());
                  std::string error;
                  if (!WriteOutput(a.text.empty() ? "-" : a.text, report, error)) {
-                     return Failed("Error saving file " + a.text + ": " + error);
+                     return Failed(Text::Phrase("Error saving file %1: %2", {a.text, error}));
                  }
-                 Outcome written =
-                     Done(QJsonObject{{"file", Q(a.text)}}, "Report written: " + a.text + "\n");
+                 Outcome written = Done(QJsonObject{{"file", Q(a.text)}},
+                                        Text::Phrase("Report written: %1", {a.text}) + "\n");
                  written.printed = a.text.empty() || IsStdio(a.text);
                  return written;
              }});

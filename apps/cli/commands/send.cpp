@@ -21,7 +21,8 @@ Command SendCommand() {
                                         return std::isxdigit(c) != 0;
                                     });
                  return whole ? std::string()
-                              : "send takes whole bytes of two hex digits each: " + a.text;
+                              : Text::Phrase("send takes whole bytes of two hex digits each: %1",
+                                             {a.text});
              },
          .run =
              [](Context& context, TextArguments& a) {

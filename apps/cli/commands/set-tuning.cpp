@@ -14,12 +14,12 @@ Command SetTuningCommand() {
                 "yet: drop-d, dadgad and ebabdbgbbbeb (2-4) are named but refused (exit 1), "
                 "nothing sent."),
         {.needs = Needs::PedalRead,
-         .bind = TuningWord(true, "none or standard (the others are not built in yet)",
+         .bind = TuningWord(true, Text::N("none or standard (the others are not built in yet)"),
                             {"none", "standard"}),
          .check =
              [](TuningArguments& a) {
                  a.tuning = ParseTuning(a.text).value_or(-1);
-                 return a.tuning < 0 ? "no tuning named " + a.text : std::string();
+                 return a.tuning < 0 ? Text::Phrase("no tuning named %1", {a.text}) : std::string();
              },
          .run =
              [](Context& context, TuningArguments& a) {
@@ -30,7 +30,9 @@ Command SetTuningCommand() {
                  const std::string name =
                      FXsettings::tuningNames[static_cast<std::size_t>(a.tuning)];
                  return Done(QJsonObject{{"tuning", a.tuning}, {"tuningName", Q(name)}},
-                             "Tuning: " + std::to_string(a.tuning) + " " + name + "\n");
+                             Text::Phrase("Tuning: %1 %2",
+                                          {std::to_string(a.tuning), Text::Phrase(name.c_str())}) +
+                                 "\n");
              }});
 }
 

@@ -32,8 +32,9 @@ Command SetCommand() {
                      names.emplace_back(info.name);
                  }
                  const std::string closest = Closest(a.parameter, names);
-                 return "no parameter named " + a.parameter +
-                        (closest.empty() ? std::string() : " (did you mean " + closest + "?)");
+                 return closest.empty() ? Text::Phrase("no parameter named %1", {a.parameter})
+                                        : Text::Phrase("no parameter named %1 (did you mean %2?)",
+                                                       {a.parameter, closest});
              },
          .run =
              [](Context& context, SetArguments& a) {
@@ -44,9 +45,11 @@ Command SetCommand() {
                      const int entry = state.assignment[k];
                      if (entry > 0 && static_cast<std::size_t>(entry) <= offered.size() &&
                          offered[static_cast<std::size_t>(entry) - 1] == a.slot) {
-                         return Failed(std::string(parameterTable[a.slot].name) + " is on " +
-                                       controlNames[k] + ": free it with `" + context.Invocation() +
-                                       " assign " + std::to_string(k + 1) + " none`");
+                         return Failed(Text::Phrase("%1 is on %2: free it with `%3`",
+                                                    {parameterTable[a.slot].name,
+                                                     Text::Phrase(controlNames[k]),
+                                                     context.Invocation() + " assign " +
+                                                         std::to_string(k + 1) + " none"}));
                      }
                  }
                  if (!context.session().parameters().SetParameter(a.slot, a.value)) {

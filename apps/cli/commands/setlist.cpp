@@ -25,6 +25,15 @@ struct SetlistArguments {
     Needs WhatItNeeds() const { return readPedal ? Needs::PedalRead : Needs::Nothing; }
 };
 
+// "1 preset", "3 presets", in each language's plural forms.
+std::string Presets(std::size_t count) {
+    const int n = static_cast<int>(count);
+    return corvid::Text::Fill(n == 1 ? corvid::Text::tr("%1 preset", nullptr, n)
+                                     : corvid::Text::tr("%1 presets", nullptr, n),
+                              {std::to_string(n)})
+        .toStdString();
+}
+
 // The gig sheet as a PDF, with the pedal's assignments as the session holds them.
 Outcome PrintSheet(Context& context, const GigSheet& sheet, const std::string& file) {
     const Result<> written = WriteGigSheet(sheet, context.session().state(),
@@ -34,8 +43,8 @@ Outcome PrintSheet(Context& context, const GigSheet& sheet, const std::string& f
         return Failed(written.reason);
     }
     return Done(QJsonObject{{"file", Q(file)}, {"presets", static_cast<int>(sheet.presets.size())}},
-                "Gig sheet of " + sheet.title + " (" + std::to_string(sheet.presets.size()) +
-                    (sheet.presets.size() == 1 ? " preset" : " presets") + ") written to " + file +
+                Text::Phrase("Gig sheet of %1 (%2) written to %3",
+                             {sheet.title, Presets(sheet.presets.size()), file}) +
                     "\n");
 }
 
@@ -51,7 +60,7 @@ Outcome RunSetlist(Context& context, SetlistArguments& a) {
             text += name + "\n";
         }
         if (names.empty()) {
-            text = "No setlists in " + setlists.Folder().string() + "\n";
+            text = Text::Phrase("No setlists in %1", {setlists.Folder().string()}) + "\n";
         }
         return Done(QJsonObject{{"setlists", Strings(names)}}, text);
     }
@@ -66,7 +75,7 @@ Outcome RunSetlist(Context& context, SetlistArguments& a) {
             paths.push_back(entry->path);
         }
         if (paths.empty()) {
-            return Failed("No presets in the bank " + a.name);
+            return Failed(Text::Phrase("No presets in the bank %1", {a.name}));
         }
         return PrintSheet(context, GigSheetOf(library, paths, a.name, Today()), a.file);
     }
@@ -98,13 +107,13 @@ Outcome RunSetlist(Context& context, SetlistArguments& a) {
                 std::find(presets.begin(), presets.end(), entry.value->path) - presets.begin());
         }
         if (index >= presets.size()) {
-            return Failed("No " + a.preset + " in the setlist " + a.name);
+            return Failed(Text::Phrase("No %1 in the setlist %2", {a.preset, a.name}));
         }
         if (const Result<> removed = operations.RemoveFromSetlist(a.name, index); !removed) {
             return Failed(removed.reason);
         }
         return Done(QJsonObject{{"name", Q(a.name)}},
-                    "Took " + presets[index] + " out of " + a.name + "\n");
+                    Text::Phrase("Took %1 out of %2", {presets[index], a.name}) + "\n");
     }
     if (a.verb == "sheet") {
         return PrintSheet(context, GigSheetOf(library, setlist.value.presets, a.name, Today()),
@@ -120,7 +129,7 @@ Outcome RunSetlist(Context& context, SetlistArguments& a) {
         presets.append(QJsonObject{{"preset", Q(path)}, {"missing", !there}});
     }
     if (position == 0) {
-        text = "The setlist " + a.name + " is empty\n";
+        text = Text::Phrase("The setlist %1 is empty", {a.name}) + "\n";
     }
     return Done(QJsonObject{{"name", Q(a.name)}, {"presets", presets}}, text);
 }
@@ -174,7 +183,7 @@ Command SetlistCommand() {
                  if (!a.at.empty() && (a.at.size() > 4 ||
                                        a.at.find_first_not_of("0123456789") != std::string::npos ||
                                        std::stoi(a.at) < 1)) {
-                     return "--at takes a position from 1, not " + a.at;
+                     return Text::Phrase("--at takes a position from 1, not %1", {a.at});
                  }
                  return std::string();
              },

@@ -12,12 +12,13 @@ Command TuningFiltersCommand() {
             "(default: Standard EADGBE), computed from the bytes the pedal receives. No pedal "
             "needed."),
         {.needs = Needs::Nothing,
-         .bind = TuningWord(false, "default: Standard EADGBE", Keys(TuningShortNames())),
+         .bind = TuningWord(false, Text::N("default: Standard EADGBE"), Keys(TuningShortNames())),
          .check =
              [](TuningArguments& a) {
                  a.tuning = a.text.empty() ? 1 : ParseTuning(a.text).value_or(0);
-                 return a.tuning == 0 ? "no tuning with open strings named " + a.text
-                                      : std::string();
+                 return a.tuning == 0
+                            ? Text::Phrase("no tuning with open strings named %1", {a.text})
+                            : std::string();
              },
          .run =
              [](Context&, TuningArguments& a) {

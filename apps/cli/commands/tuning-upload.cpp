@@ -15,8 +15,9 @@ Command TuningUploadCommand() {
              const auto tables = static_cast<int>(tuningTables.size());
              return Done(
                  QJsonObject{{"tables", tables}, {"bytes", static_cast<int>(uploaded.value)}},
-                 "Tuning data uploaded: " + std::to_string(tables) + " tables, " +
-                     std::to_string(uploaded.value) + " bytes\n");
+                 Text::Phrase("Tuning data uploaded: %1 tables, %2 bytes",
+                              {std::to_string(tables), std::to_string(uploaded.value)}) +
+                     "\n");
          }});
 }
 

@@ -24,10 +24,12 @@ Command UploadCommand() {
                      return a.text.empty() || Lower(entry) == Lower(a.text);
                  });
                  if (listed == list.end()) {
-                     return Failed((a.text.empty() ? "no algorithm is listed"
-                                                   : "no algorithm named " + a.text) +
-                                       "; see corvid-cli upload --help",
-                                   kUsage);
+                     const std::string help = context.Invocation() + " upload --help";
+                     return Failed(
+                         a.text.empty()
+                             ? Text::Phrase("no algorithm is listed; see %1", {help})
+                             : Text::Phrase("no algorithm named %1; see %2", {a.text, help}),
+                         kUsage);
                  }
                  const std::string name = *listed;
                  const Result<std::string> uploaded =

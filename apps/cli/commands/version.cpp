@@ -30,13 +30,15 @@ Command VersionCommand() {
                  // date".
                  if (!answer) {
                      outcome.status = kFailed;
-                     outcome.error = "Version check failed: " + answer.reason;
+                     outcome.error = Text::Phrase("Version check failed: %1", {answer.reason});
                  } else if (const std::string& newest = answer.value.newest; !newest.empty()) {
                      outcome.json["newest"] = Q(newest);
                      outcome.json["newer"] = answer.value.newer;
-                     outcome.text += answer.value.newer
-                                         ? "New version available: " + newest + "\n"
-                                         : "No update available (newest: " + newest + ")\n";
+                     outcome.text +=
+                         (answer.value.newer
+                              ? Text::Phrase("New version available: %1", {newest})
+                              : Text::Phrase("No update available (newest: %1)", {newest})) +
+                         "\n";
                  }
                  return outcome;
              }});

@@ -1,5 +1,6 @@
 #include "presets/LibraryActions.h"
 
+#include "base/Text.h"
 #include "preferences/DataFolder.h"
 
 #include <QFile>
@@ -60,7 +61,8 @@ Result<std::string> LibraryActions::Move(const std::string& preset, const std::s
     }
     const std::vector<std::string> banks = library_.Banks();
     if (!makeBank && !bank.empty() && std::find(banks.begin(), banks.end(), bank) == banks.end()) {
-        return Result<std::string>::Refused("No bank " + bank + " in the library");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("No bank %1 in the library", {bank}));
     }
     return Followed(path.value, library_.MoveToBank(path.value, bank));
 }
@@ -84,8 +86,8 @@ Result<std::string> LibraryActions::Delete(const std::string& preset) {
     // The preset is in the trash either way; only bringing it back here would need the record.
     std::string error;
     if (!WriteRecord(TrashRecord(), trash, error)) {
-        return Result<std::string>::Refused(path.value +
-                                            " is in the trash, but where was not kept: " + error);
+        return Result<std::string>::Refused(corvid::Text::Phrase(
+            "%1 is in the trash, but where was not kept: %2", {path.value, error}));
     }
     return path;
 }
@@ -106,22 +108,25 @@ Result<std::string> LibraryActions::Restore(const std::string& preset) {
     }
     if (named.size() != 1) {
         return Result<std::string>::Refused(
-            named.empty() ? "No preset \"" + preset + "\" in the library's trash"
-                          : "\"" + preset + "\" names several presets in the trash; give its bank");
+            named.empty()
+                ? corvid::Text::Phrase("No preset \"%1\" in the library's trash", {preset})
+                : corvid::Text::Phrase("\"%1\" names several presets in the trash; give its bank",
+                                       {preset}));
     }
     const std::string path = named.front();
     const fs::path trashed(trash.value(Q(path)).toString().toStdU16String());
     const fs::path target = library_.Folder() / fs::path(Q(path).toStdU16String());
     std::error_code error;
     if (fs::exists(target, error)) {
-        return Result<std::string>::Refused("A preset " + path +
-                                            " exists already; nothing was restored");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("A preset %1 exists already; nothing was restored", {path}));
     }
     if (!fs::is_regular_file(trashed, error)) {
         trash.remove(Q(path));
         std::string ignored;
         WriteRecord(TrashRecord(), trash, ignored);
-        return Result<std::string>::Refused(path + " is no longer in the trash");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("%1 is no longer in the trash", {path}));
     }
     fs::create_directories(target.parent_path(), error);
     fs::rename(trashed, target, error);
@@ -129,8 +134,8 @@ Result<std::string> LibraryActions::Restore(const std::string& preset) {
         // The trash may be on another file system: copied, then taken out of it.
         error.clear();
         if (!fs::copy_file(trashed, target, error)) {
-            return Result<std::string>::Refused("Could not restore " + path + ": " +
-                                                error.message());
+            return Result<std::string>::Refused(
+                corvid::Text::Phrase("Could not restore %1: %2", {path, error.message()}));
         }
         fs::remove(trashed, error);
     }

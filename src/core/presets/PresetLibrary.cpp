@@ -219,14 +219,15 @@ Result<const LibraryEntry*> PresetLibrary::Resolve(const std::string& name) cons
         return Result<const LibraryEntry*>::Done(matches.front());
     }
     if (matches.empty()) {
-        return Result<const LibraryEntry*>::Refused("No preset \"" + name + "\" in the library");
+        return Result<const LibraryEntry*>::Refused(
+            corvid::Text::Phrase("No preset \"%1\" in the library", {name}));
     }
     std::string where;
     for (const LibraryEntry* match : matches) {
         where += (where.empty() ? "" : ", ") + match->path;
     }
-    return Result<const LibraryEntry*>::Refused("\"" + name +
-                                                "\" names several presets; say which: " + where);
+    return Result<const LibraryEntry*>::Refused(
+        corvid::Text::Phrase("\"%1\" names several presets; say which: %2", {name, where}));
 }
 
 std::string PresetLibrary::ShownName(const std::string& path) const {
@@ -304,7 +305,8 @@ Result<> PresetLibrary::SaveSidecar() {
     if (!WriteFileAtomically(folder_ / kSidecarName,
                              QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString(),
                              reason)) {
-        return Result<>::Refused("The library's tags could not be kept: " + reason);
+        return Result<>::Refused(
+            corvid::Text::Phrase("The library's tags could not be kept: %1", {reason}));
     }
     return Result<>::Done();
 }
@@ -323,19 +325,20 @@ std::string PresetLibrary::RefusedName(const std::string& name) {
     const QString trimmed = Q(name).trimmed();
     if (trimmed.isEmpty() || trimmed == "." || trimmed == ".." || trimmed.contains('/') ||
         trimmed.contains('\\')) {
-        return "\"" + name + "\" cannot be a name: it must be a name alone, without / or \\";
+        return corvid::Text::Phrase(
+            "\"%1\" cannot be a name: it must be a name alone, without / or \\", {name});
     }
     return {};
 }
 
 Result<> PresetLibrary::Tag(const std::string& path, const std::vector<std::string>& tags) {
     if (At(path) == nullptr) {
-        return Result<>::Refused("No preset " + path + " in the library");
+        return Result<>::Refused(corvid::Text::Phrase("No preset %1 in the library", {path}));
     }
     for (const std::string& tag : tags) {
         const std::string clean = Q(tag).trimmed().toStdString();
         if (clean.empty()) {
-            return Result<>::Refused("A tag cannot be empty");
+            return Result<>::Refused(corvid::Text::Phrase("A tag cannot be empty"));
         }
         marks_[path].tags.insert(clean);
     }
@@ -346,7 +349,7 @@ Result<> PresetLibrary::Tag(const std::string& path, const std::vector<std::stri
 
 Result<> PresetLibrary::Untag(const std::string& path, const std::vector<std::string>& tags) {
     if (At(path) == nullptr) {
-        return Result<>::Refused("No preset " + path + " in the library");
+        return Result<>::Refused(corvid::Text::Phrase("No preset %1 in the library", {path}));
     }
     for (const std::string& tag : tags) {
         std::set<std::string>& held = marks_[path].tags;
@@ -359,7 +362,7 @@ Result<> PresetLibrary::Untag(const std::string& path, const std::vector<std::st
 
 Result<> PresetLibrary::Star(const std::string& path, bool favourite) {
     if (At(path) == nullptr) {
-        return Result<>::Refused("No preset " + path + " in the library");
+        return Result<>::Refused(corvid::Text::Phrase("No preset %1 in the library", {path}));
     }
     marks_[path].favourite = favourite;
     const Result<> kept = SaveSidecar();
@@ -381,7 +384,8 @@ Result<> PresetLibrary::Carry(const std::string& from, const std::string& to) {
 Result<std::string> PresetLibrary::Rename(const std::string& path, const std::string& newName) {
     const LibraryEntry* entry = At(path);
     if (entry == nullptr) {
-        return Result<std::string>::Refused("No preset " + path + " in the library");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("No preset %1 in the library", {path}));
     }
     if (const std::string why = RefusedName(newName); !why.empty()) {
         return Result<std::string>::Refused(why);
@@ -389,12 +393,13 @@ Result<std::string> PresetLibrary::Rename(const std::string& path, const std::st
     const std::string target = Join(entry->bank, Q(newName).trimmed().toStdString() + ".txt");
     std::error_code error;
     if (fs::exists(folder_ / PathOf(target), error)) {
-        return Result<std::string>::Refused("A preset " + target +
-                                            " exists already; nothing was renamed");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("A preset %1 exists already; nothing was renamed", {target}));
     }
     fs::rename(folder_ / PathOf(path), folder_ / PathOf(target), error);
     if (error) {
-        return Result<std::string>::Refused("Could not rename " + path + ": " + error.message());
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("Could not rename %1: %2", {path, error.message()}));
     }
     const Result<> kept = Carry(path, target);
     return kept ? Result<std::string>::Done(target) : Result<std::string>::Refused(kept.reason);
@@ -403,7 +408,8 @@ Result<std::string> PresetLibrary::Rename(const std::string& path, const std::st
 Result<std::string> PresetLibrary::Duplicate(const std::string& path) {
     const LibraryEntry* entry = At(path);
     if (entry == nullptr) {
-        return Result<std::string>::Refused("No preset " + path + " in the library");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("No preset %1 in the library", {path}));
     }
     std::string target;
     std::error_code error;
@@ -420,7 +426,8 @@ Result<std::string> PresetLibrary::Duplicate(const std::string& path) {
 Result<std::string> PresetLibrary::Copy(const std::string& path, const std::string& newName) {
     const LibraryEntry* entry = At(path);
     if (entry == nullptr) {
-        return Result<std::string>::Refused("No preset " + path + " in the library");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("No preset %1 in the library", {path}));
     }
     if (const std::string why = RefusedName(newName); !why.empty()) {
         return Result<std::string>::Refused(why);
@@ -428,8 +435,8 @@ Result<std::string> PresetLibrary::Copy(const std::string& path, const std::stri
     const std::string target = Join(entry->bank, Q(newName).trimmed().toStdString() + ".txt");
     std::error_code error;
     if (fs::exists(folder_ / PathOf(target), error)) {
-        return Result<std::string>::Refused("A preset " + target +
-                                            " exists already; nothing was copied");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("A preset %1 exists already; nothing was copied", {target}));
     }
     return CopyTo(path, target);
 }
@@ -437,7 +444,8 @@ Result<std::string> PresetLibrary::Copy(const std::string& path, const std::stri
 Result<std::string> PresetLibrary::CopyTo(const std::string& path, const std::string& target) {
     std::error_code error;
     if (!fs::copy_file(folder_ / PathOf(path), folder_ / PathOf(target), error)) {
-        return Result<std::string>::Refused("Could not copy " + path + ": " + error.message());
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("Could not copy %1: %2", {path, error.message()}));
     }
     if (const auto marks = marks_.find(path); marks != marks_.end()) {
         marks_[target].tags = marks->second.tags;
@@ -450,7 +458,8 @@ Result<std::string> PresetLibrary::CopyTo(const std::string& path, const std::st
 Result<std::string> PresetLibrary::MoveToBank(const std::string& path, const std::string& bank) {
     const LibraryEntry* entry = At(path);
     if (entry == nullptr) {
-        return Result<std::string>::Refused("No preset " + path + " in the library");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("No preset %1 in the library", {path}));
     }
     if (!bank.empty()) {
         if (const std::string why = RefusedName(bank); !why.empty()) {
@@ -460,13 +469,14 @@ Result<std::string> PresetLibrary::MoveToBank(const std::string& path, const std
     const std::string target = Join(bank, entry->name + ".txt");
     std::error_code error;
     if (fs::exists(folder_ / PathOf(target), error)) {
-        return Result<std::string>::Refused("A preset " + target +
-                                            " exists already; nothing was moved");
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("A preset %1 exists already; nothing was moved", {target}));
     }
     fs::create_directories(folder_ / PathOf(bank), error);
     fs::rename(folder_ / PathOf(path), folder_ / PathOf(target), error);
     if (error) {
-        return Result<std::string>::Refused("Could not move " + path + ": " + error.message());
+        return Result<std::string>::Refused(
+            corvid::Text::Phrase("Could not move %1: %2", {path, error.message()}));
     }
     const Result<> kept = Carry(path, target);
     return kept ? Result<std::string>::Done(target) : Result<std::string>::Refused(kept.reason);
@@ -478,17 +488,19 @@ Result<> PresetLibrary::NewBank(const std::string& bank) {
     }
     std::error_code error;
     if (fs::exists(folder_ / PathOf(bank), error)) {
-        return Result<>::Refused("A bank " + bank + " exists already");
+        return Result<>::Refused(corvid::Text::Phrase("A bank %1 exists already", {bank}));
     }
     if (!fs::create_directories(folder_ / PathOf(bank), error)) {
-        return Result<>::Refused("Could not make the bank " + bank + ": " + error.message());
+        return Result<>::Refused(
+            corvid::Text::Phrase("Could not make the bank %1: %2", {bank, error.message()}));
     }
     return Result<>::Done();
 }
 
 Result<fs::path> PresetLibrary::Delete(const std::string& path) {
     if (At(path) == nullptr) {
-        return Result<fs::path>::Refused("No preset " + path + " in the library");
+        return Result<fs::path>::Refused(
+            corvid::Text::Phrase("No preset %1 in the library", {path}));
     }
     // Qt finds the home trash only below a data folder that exists; without it the trash would
     // be made in the working folder.
@@ -496,8 +508,8 @@ Result<fs::path> PresetLibrary::Delete(const std::string& path) {
     QString trashed;
     if (!QFile::moveToTrash(QString::fromStdU16String((folder_ / PathOf(path)).u16string()),
                             &trashed)) {
-        return Result<fs::path>::Refused("There is no trash to move " + path +
-                                         " to here; nothing was deleted");
+        return Result<fs::path>::Refused(corvid::Text::Phrase(
+            "There is no trash to move %1 to here; nothing was deleted", {path}));
     }
     const Result<> kept = SaveSidecar();
     Scan();
@@ -555,18 +567,20 @@ Result<int> PresetLibrary::ExportBank(const std::string& bank, const fs::path& f
             continue;
         }
         if (fs::exists(folder / PathOf(entry.name + ".txt"), error)) {
-            return Result<int>::Refused(entry.name + ".txt exists in " + PathText(folder) +
-                                        " already; nothing was exported");
+            return Result<int>::Refused(
+                corvid::Text::Phrase("%1.txt exists in %2 already; nothing was exported",
+                                     {entry.name, PathText(folder)}));
         }
         chosen.push_back(&entry);
     }
     if (chosen.empty()) {
-        return Result<int>::Refused("No presets in the bank \"" + bank + "\"");
+        return Result<int>::Refused(corvid::Text::Phrase("No presets in the bank \"%1\"", {bank}));
     }
     fs::create_directories(folder, error);
     for (const LibraryEntry* entry : chosen) {
         if (!fs::copy_file(FullPath(*entry), folder / PathOf(entry->name + ".txt"), error)) {
-            return Result<int>::Refused("Could not copy " + entry->path + ": " + error.message());
+            return Result<int>::Refused(
+                corvid::Text::Phrase("Could not copy %1: %2", {entry->path, error.message()}));
         }
     }
     return Result<int>::Done(static_cast<int>(chosen.size()));

@@ -1,5 +1,6 @@
 #include "presets/Setlists.h"
 
+#include "base/Text.h"
 #include "preferences/DataFolder.h"
 
 #include <QFile>
@@ -25,10 +26,10 @@ QString Q(const std::string& text) {
 // A setlist's name becomes a file name: it may not name a folder.
 std::string RefusedName(const std::string& name) {
     if (name.empty() || name.find_first_not_of(' ') == std::string::npos) {
-        return "A setlist needs a name";
+        return corvid::Text::Phrase("A setlist needs a name");
     }
     if (name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..") {
-        return "A setlist's name may not hold /, \\ or :";
+        return corvid::Text::Phrase("A setlist's name may not hold /, \\ or :");
     }
     return {};
 }
@@ -62,13 +63,14 @@ Result<Setlist> SetlistStore::Load(const std::string& name) const {
     }
     QFile file(QString::fromStdU16String(FileOf(name).u16string()));
     if (!file.open(QIODevice::ReadOnly)) {
-        return Result<Setlist>::Refused("No setlist " + name);
+        return Result<Setlist>::Refused(corvid::Text::Phrase("No setlist %1", {name}));
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.read(1 << 20), &error);
     const QJsonValue presets = document.object().value("presets");
     if (error.error != QJsonParseError::NoError || !presets.isArray()) {
-        return Result<Setlist>::Refused("The setlist " + name + " could not be read");
+        return Result<Setlist>::Refused(
+            corvid::Text::Phrase("The setlist %1 could not be read", {name}));
     }
     Setlist setlist{name, {}};
     for (const QJsonValue& preset : presets.toArray()) {
@@ -95,7 +97,8 @@ Result<> SetlistStore::Save(const Setlist& setlist) {
     if (!WriteFileAtomically(FileOf(setlist.name),
                              QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString(),
                              reason)) {
-        return Result<>::Refused("The setlist " + setlist.name + " could not be kept: " + reason);
+        return Result<>::Refused(
+            corvid::Text::Phrase("The setlist %1 could not be kept: %2", {setlist.name, reason}));
     }
     return Result<>::Done();
 }
@@ -106,7 +109,7 @@ Result<> SetlistStore::Create(const std::string& name) {
     }
     std::error_code error;
     if (fs::exists(FileOf(name), error)) {
-        return Result<>::Refused("A setlist " + name + " exists already");
+        return Result<>::Refused(corvid::Text::Phrase("A setlist %1 exists already", {name}));
     }
     return Save({name, {}});
 }
@@ -130,8 +133,8 @@ Result<> SetlistStore::Remove(const std::string& name, std::size_t index) {
     }
     std::vector<std::string>& presets = setlist.value.presets;
     if (index >= presets.size()) {
-        return Result<>::Refused("The setlist " + name + " has " + std::to_string(presets.size()) +
-                                 " presets");
+        return Result<>::Refused(corvid::Text::Phrase("The setlist %1 has %2 presets",
+                                                      {name, std::to_string(presets.size())}));
     }
     presets.erase(presets.begin() + static_cast<std::ptrdiff_t>(index));
     return Save(setlist.value);
@@ -144,8 +147,8 @@ Result<> SetlistStore::Move(const std::string& name, std::size_t from, std::size
     }
     std::vector<std::string>& presets = setlist.value.presets;
     if (from >= presets.size() || to >= presets.size()) {
-        return Result<>::Refused("The setlist " + name + " has " + std::to_string(presets.size()) +
-                                 " presets");
+        return Result<>::Refused(corvid::Text::Phrase("The setlist %1 has %2 presets",
+                                                      {name, std::to_string(presets.size())}));
     }
     const std::string moved = presets[from];
     presets.erase(presets.begin() + static_cast<std::ptrdiff_t>(from));

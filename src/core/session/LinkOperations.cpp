@@ -1,5 +1,6 @@
 #include "session/LinkOperations.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 #include "session/SessionModules.h"
 
@@ -67,7 +68,8 @@ Result<> LinkOperations::ChooseDevice(const std::string& serialNumber) {
 Result<std::vector<FoundDevice>> LinkOperations::ListDevices() {
     D2XXUnit& unit = m_->d2xx;
     if (unit.GetFTDeviceCount() != ft::OK) {
-        return Result<std::vector<FoundDevice>>::Refused("The bridges cannot be listed");
+        return Result<std::vector<FoundDevice>>::Refused(
+            corvid::Text::Phrase("The bridges cannot be listed"));
     }
     std::vector<FoundDevice> found;
     for (std::uint32_t index = 0; index < unit.ftDeviceCount; ++index) {

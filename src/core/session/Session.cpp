@@ -1,5 +1,6 @@
 #include "session/Session.h"
 
+#include "base/Text.h"
 #include "link/HexMessage.h"
 #include "session/DiagnosticReport.h"
 #include "session/SessionModules.h"
@@ -152,7 +153,7 @@ void Session::ShowState() {
 Result<> SessionModules::RunJob(const std::function<bool()>& work) {
     SessionModules& m = *this;
     if (m.communication.Busy()) {
-        return Result<>::Refused("another operation is talking to the pedal");
+        return Result<>::Refused(corvid::Text::Phrase("another operation is talking to the pedal"));
     }
     Result<> result;
     {
