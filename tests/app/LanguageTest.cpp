@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QKeySequence>
 #include <QLabel>
@@ -136,8 +137,9 @@ TEST(Languages, ACompactReadOutMakesRoomForTheNewLanguagesWords) {
     EXPECT_GE(readout.width(), readout.fontMetrics().horizontalAdvance("Stufe 24 von 24"));
 }
 
-// The parameters' names and the controls' lists in the language chosen. In roomy cells a long
-// name wraps onto a second line, and then every name keeps two lines, so the read-outs line up.
+// The parameters' names and the controls' lists in the language chosen, the lists as wide as
+// their new entries. In roomy cells a long name wraps onto a second line, and then every name of
+// its section keeps two lines, so the section's read-outs line up.
 TEST(Languages, TheParametersNamesAndTheControlsListsAreTranslatedAndLineUp) {
     TestEditor t([](TestEditor& e) { Studio(e, "en"); });
     t.editor->Show();
@@ -150,17 +152,14 @@ TEST(Languages, TheParametersNamesAndTheControlsListsAreTranslatedAndLineUp) {
         }
         throw std::runtime_error("no caption");
     };
-    std::vector<QLabel*> dialCaptions;
-    for (RotaryDial* dial : panel.dials) {
-        if (dial != nullptr) {
-            dialCaptions.push_back(&caption(dial));
-        }
-    }
-    const auto lines = [](const QLabel* label) {
-        return label->height() / label->fontMetrics().lineSpacing();
+    const auto lines = [](const QLabel& label) {
+        return label.height() / label.fontMetrics().lineSpacing();
     };
-    for (const QLabel* label : dialCaptions) {
-        EXPECT_EQ(lines(label), 1) << label->text().toStdString();
+    QLabel& pitch = caption(panel.pitchList);
+    QLabel& harmonic = caption(panel.dials[slot::FirstHarmonic]);
+    QLabel& dry = caption(panel.dials[slot::Dry]);
+    for (const QLabel* label : {&pitch, &harmonic, &dry}) {
+        EXPECT_EQ(lines(*label), 1) << label->text().toStdString();
     }
 
     t.editor->languageItems.at(3).second->trigger();
@@ -168,15 +167,18 @@ TEST(Languages, TheParametersNamesAndTheControlsListsAreTranslatedAndLineUp) {
     for (int round = 0; round < 3; ++round) {
         QApplication::processEvents();
     }
-    EXPECT_EQ(caption(panel.pitchList).text(), "Tonh\u00f6he 1. Harmonische");
-    EXPECT_EQ(lines(&caption(panel.pitchList)), 2);
+    EXPECT_EQ(pitch.text(), "Tonh\u00f6he 1. Harmonische");
     EXPECT_EQ(caption(panel.dials[slot::InputLevel]).text(), "Eingangspegel");
-    EXPECT_EQ(panel.assignLists[0]->itemText(0), "Nicht zugewiesen");
-    EXPECT_EQ(panel.assignLists[0]->itemText(1),
-              Text::tr(parameterTable[AssignableSlots(0).front()].name));
-    EXPECT_NE(panel.assignLists[0]->itemText(1), parameterTable[AssignableSlots(0).front()].name);
-    for (const QLabel* label : dialCaptions) {
-        EXPECT_EQ(lines(label), 2) << label->text().toStdString();
+    EXPECT_EQ(lines(pitch), 2);
+    EXPECT_EQ(lines(harmonic), 2) << "the section's other caption";
+    EXPECT_EQ(lines(dry), 1) << "a section of short names";
+    QComboBox& list = *panel.assignLists[0];
+    EXPECT_EQ(list.itemText(0), "Nicht zugewiesen");
+    EXPECT_EQ(list.itemText(1), Text::tr(parameterTable[AssignableSlots(0).front()].name));
+    EXPECT_NE(list.itemText(1), parameterTable[AssignableSlots(0).front()].name);
+    for (int n = 0; n < list.count(); ++n) {
+        EXPECT_GT(list.width(), list.fontMetrics().horizontalAdvance(list.itemText(n)))
+            << list.itemText(n).toStdString();
     }
 }
 

@@ -351,22 +351,33 @@ TEST(Studio, APresetHandedInIsLoadedOnlyWhenAccepted) {
 }
 
 // The whole sound fits a 1366 x 768 screen (the window below its title bar) in every look: the
-// fifteen parameters, the controls and the footswitch in two columns, nothing scrolled.
-TEST(Studio, TheWholeSoundFitsALaptopScreenInEveryLook) {
-    TestEditor t(Configure);
-    t.editor->Show();
-    StudioWindow& studio = *t.editor->formStudio;
-    studio.tabs->setCurrentIndex(StudioWindow::kSound);
-    const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(StudioWindow::kSound));
-    for (int look = 0; look < Look::styleCount; ++look) {
-        t.core().preferences().ApplyLook(look);
-        studio.resize(1366, 768 - 32);
-        QApplication::processEvents();
-        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "look " << look;
-        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "look " << look;
-        const QWidget* voices = studio.panel->findChild<QWidget*>("sectionVoices");
-        const QWidget* tone = studio.panel->findChild<QWidget*>("sectionTone");
-        EXPECT_EQ(voices->y(), tone->y()) << "look " << look << ": one column";
+// fifteen parameters, the controls and the footswitch in two columns, nothing scrolled; in every
+// language the sound keeps its two columns.
+TEST(Studio, TheWholeSoundFitsALaptopScreenInEveryLookAndLanguage) {
+    for (const char* language : {"en", "it", "de", "fr", "es", "ja"}) {
+        TestEditor t([language](TestEditor& e) {
+            Configure(e);
+            e.language = language;
+        });
+        t.editor->Show();
+        StudioWindow& studio = *t.editor->formStudio;
+        studio.tabs->setCurrentIndex(StudioWindow::kSound);
+        const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(StudioWindow::kSound));
+        for (int look = 0; look < Look::styleCount; ++look) {
+            t.core().preferences().ApplyLook(look);
+            studio.resize(1366, 768 - 32);
+            QApplication::processEvents();
+            const std::string where = std::string(language) + ", look " + std::to_string(look);
+            // A longer language's names take a second line and its controls one column (a
+            // few lines more), but never the sound's second column.
+            if (std::string(language) == "en") {
+                EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << where;
+            }
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << where;
+            const QWidget* voices = studio.panel->findChild<QWidget*>("sectionVoices");
+            const QWidget* tone = studio.panel->findChild<QWidget*>("sectionTone");
+            EXPECT_EQ(voices->y(), tone->y()) << where << ": one column";
+        }
     }
 }
 

@@ -143,7 +143,7 @@ void ParameterPanel::SetCompact(bool compact) {
     grid_->setSpacing(gap);
     tuningGrid_->setSpacing(gap);
     columns_ = -1;
-    Arrange(ColumnsFor(width()));
+    Arrange(ColumnsFitting(width()));
 }
 
 void ParameterPanel::PlaceCell(const CellParts& parts) {
@@ -219,8 +219,11 @@ void ParameterPanel::LineUpCaptions() {
         return parts.caption->fontMetrics().horizontalAdvance(
                    Text::tr(parameterTable.at(parts.slot).name)) > kCellWidth;
     };
-    const bool twoLines = std::ranges::any_of(cells_, wraps);
+    // A section at a time: its read-outs line up, and a section of short names stays low.
     for (const CellParts& parts : cells_) {
+        const bool twoLines = std::ranges::any_of(cells_, [&](const CellParts& other) {
+            return other.cell->parentWidget() == parts.cell->parentWidget() && wraps(other);
+        });
         parts.grid->setRowMinimumHeight(1, twoLines ? 2 * parts.caption->fontMetrics().lineSpacing()
                                                     : 0);
     }
@@ -237,13 +240,13 @@ void ParameterPanel::PlaceControls() {
     for (int column = 0; column < 7; ++column) {
         grid.setColumnStretch(column, 0);
     }
-    // Roomy: Controls I to III, then IV and the remote, in two columns, each press on a line of
-    // its own; compact: three a line, both presses on the third.
-    const int perLine = compact_ ? 3 : 1;
+    // Roomy: Controls I to III, then IV and the remote, in two columns (or stacked in one),
+    // each press on a line of its own; compact: three a line, both presses on the third.
+    const int rows = controlsStacked_ && !compact_ ? static_cast<int>(controlCount) : 3;
     for (std::size_t k = 0; k < controlCount; ++k) {
         const int at = static_cast<int>(k);
-        const int row = compact_ ? at / perLine : at % 3;
-        const int column = compact_ ? (at % perLine) * 2 : (at / 3) * 2;
+        const int row = compact_ ? at / 3 : at % rows;
+        const int column = compact_ ? (at % 3) * 2 : (at / rows) * 2;
         grid.addWidget(controlCaptions_[k], row, column);
         grid.addWidget(assignLists[k], row, column + 1);
     }
@@ -262,8 +265,8 @@ void ParameterPanel::PlaceControls() {
         grid.addWidget(longPressLine_, 2, 3, 1, 3);
         grid.setColumnStretch(6, 1);
     } else {
-        grid.addWidget(shortPressLine_, 3, 0, 1, 4);
-        grid.addWidget(longPressLine_, 4, 0, 1, 4);
+        grid.addWidget(shortPressLine_, rows, 0, 1, 4);
+        grid.addWidget(longPressLine_, rows + 1, 0, 1, 4);
         grid.setColumnStretch(4, 1);
     }
 }
@@ -286,6 +289,25 @@ int ParameterPanel::ColumnsFor(int width) const {
         widest = std::max(widest, hint(n));
     }
     return room >= 2 * widest + kGrid ? 2 : 1;
+}
+
+int ParameterPanel::ColumnsFitting(int width) {
+    const auto stack = [this](bool stacked) {
+        if (stacked != controlsStacked_) {
+            controlsStacked_ = stacked;
+            PlaceControls();
+        }
+    };
+    if (!compact_) {
+        for (const bool stacked : {false, true}) {
+            stack(stacked);
+            if (ColumnsFor(width) == 2) {
+                return 2;
+            }
+        }
+        stack(false);
+    }
+    return ColumnsFor(width);
 }
 
 void ParameterPanel::Arrange(int columns) {
@@ -363,7 +385,7 @@ void ParameterPanel::OrderTabs(const std::vector<QWidget*>& sections) {
 }
 
 void ParameterPanel::resizeEvent(QResizeEvent* event) {
-    Arrange(ColumnsFor(event->size().width()));
+    Arrange(ColumnsFitting(event->size().width()));
     QWidget::resizeEvent(event);
 }
 
@@ -378,6 +400,14 @@ void ParameterPanel::changeEvent(QEvent* event) {
             }
         }
         LineUpCaptions();
+        // Laid out again once every caption and list holds its new words.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                columns_ = -1;
+                Arrange(ColumnsFitting(width()));
+            },
+            Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }

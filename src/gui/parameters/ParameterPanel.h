@@ -126,11 +126,14 @@ private:
     void Arrange(int columns);
     // The columns (1 or 2), or the compact rows (3) or one section a row (0), for a width.
     int ColumnsFor(int width) const;
+    // ColumnsFor, with the roomy controls stacked in one column where that keeps the sound in
+    // two: a long language's lists ("Tonhöhe 1. Harmonische") widen their usual two columns.
+    int ColumnsFitting(int width);
     void PlaceCell(const CellParts& parts);
     // A compact read-out as wide as its widest value in the present font.
     void FitReadout(const CellParts& parts);
     // In roomy cells a long name ("Tonhöhe 1. Harmonische") wraps onto a second line; when one
-    // does, every caption keeps two lines, so the read-outs below them still line up.
+    // does, every caption of its section keeps two lines, so the read-outs still line up.
     void LineUpCaptions();
     // Tab through the sections in the order they read in.
     void OrderTabs(const std::vector<QWidget*>& sections);
@@ -152,6 +155,7 @@ private:
     std::array<QHBoxLayout*, 3> rows_{};
     int columns_ = -1;
     bool compact_ = false;
+    bool controlsStacked_ = false;
     QGridLayout* controlGrid_ = nullptr;
     std::array<QLabel*, controlCount> controlCaptions_{};
     QWidget* shortPressLine_ = nullptr;

@@ -128,6 +128,10 @@ void CaptionTranslator::KeepVerbatim(QObject& shown) {
 
 void CaptionTranslator::TranslateItems(QWidget& list) {
     list.setProperty(kItems, true);
+    // As wide as its entries in the language shown, measured again when they are translated.
+    if (auto* combo = qobject_cast<QComboBox*>(&list)) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
 }
 
 bool CaptionTranslator::eventFilter(QObject* watched, QEvent* event) {
