@@ -373,9 +373,7 @@ int main(int argc, char* argv[]) {
                 RefusedPort(SystemView::ThisMachine(), path)) {
             // The JSON's words are English, a person's in the language chosen.
             ErrorLine(json ? refused->cause.English() : refused->cause.Said(), json);
-            ErrorLine(json ? "fix: " + refused->fix.English()
-                           : corvid::Text::Phrase("fix: %1", {refused->fix.Said()}),
-                      json);
+            ErrorLine(refused->FixLine(!json), json);
             return cli::kFailed;
         }
     }

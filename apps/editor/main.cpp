@@ -138,8 +138,8 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], CommandLine& line) {
     for (const QString& path : parser.values(port)) {
         if (const std::optional<corvid::DoctorCheck> refused =
                 corvid::RefusedPort(corvid::SystemView::ThisMachine(), path.toStdString())) {
-            std::cerr << "corvid-editor: " << refused->cause.Said() << "\ncorvid-editor: "
-                      << corvid::Text::Phrase("fix: %1", {refused->fix.Said()}) << '\n';
+            std::cerr << "corvid-editor: " << refused->cause.Said()
+                      << "\ncorvid-editor: " << refused->FixLine(true) << '\n';
             return 1;
         }
     }

@@ -360,10 +360,7 @@ std::string FindingsText(const std::vector<DoctorCheck>& checks, const std::stri
         text += indent + (said ? corvid::Text::Phrase(status.c_str()) : status) + "  " +
                 say(check.name) + ": " + say(check.cause) + "\n";
         if (!check.fix.empty()) {
-            text += indent + "      " +
-                    (said ? corvid::Text::Phrase("fix: %1", {check.fix.Said()})
-                          : "fix: " + check.fix.English()) +
-                    "\n";
+            text += indent + "      " + check.FixLine(said) + "\n";
         }
     }
     return text;

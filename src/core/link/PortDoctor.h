@@ -22,6 +22,11 @@ struct DoctorCheck {
     Status status = Status::Pass;
     Wording cause;
     Wording fix = {};
+
+    // "fix: …", in English or, `said`, in the language chosen.
+    std::string FixLine(bool said) const {
+        return said ? corvid::Text::Phrase("fix: %1", {fix.Said()}) : "fix: " + fix.English();
+    }
 };
 
 // "pass", "warn" or "fail".

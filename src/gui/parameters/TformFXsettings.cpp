@@ -125,6 +125,12 @@ TformFXsettings::TformFXsettings()
     longPress_->addButton(chkChangePresetLongPress);
     chkBypassShortPress->setChecked(true);
     chkChangePresetLongPress->setChecked(true);
+    // In its fixed places, as its captions: a longer language's words would be cut.
+    for (QWidget* choice : std::initializer_list<QWidget*>{
+             chkDominantNoteCut, chkHighNoteCut, chkBypassShortPress, chkChangePresetShortPress,
+             chkBypassLongPress, chkChangePresetLongPress}) {
+        CaptionTranslator::KeepVerbatim(*choice);
+    }
 
     // The layout is tight: the caption size keeps every caption inside its place.
     type::UseFont(*this, type::Caption());

@@ -339,7 +339,7 @@ void LibraryPanel::ShowPreview() {
     const PresetValues editor = actions_.editorValues ? actions_.editorValues() : PresetValues{};
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         const bool differs = (*values)[slot] != editor[slot];
-        const QString name = parameterTable[slot].name;
+        const QString name = Text::tr(parameterTable[slot].name);
         auto* row = new QTreeWidgetItem(
             preview, {differs ? "\u2260 " + name : name, Q(ValueInWords(slot, (*values)[slot]))});
         if (differs) {
