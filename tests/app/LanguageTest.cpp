@@ -180,6 +180,17 @@ TEST(Languages, TheParametersNamesAndTheControlsListsAreTranslatedAndLineUp) {
         EXPECT_GT(list.width(), list.fontMetrics().horizontalAdvance(list.itemText(n)))
             << list.itemText(n).toStdString();
     }
+    // Compact, a caption sits beside its small dial on one line again, and its cell is as low
+    // as a cell of short names.
+    t.editor->formStudio->libraryDock->hide();
+    t.editor->formStudio->resize(960, 540);
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(panel.Compact());
+    EXPECT_EQ(lines(harmonic), 1);
+    EXPECT_EQ(panel.readouts[slot::FirstHarmonic]->parentWidget()->height(),
+              panel.readouts[slot::Dry]->parentWidget()->height());
 }
 
 // In every language each menu, button and tab of Studio has a letter of its own, as in English.

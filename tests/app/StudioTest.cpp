@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -377,6 +378,19 @@ TEST(Studio, TheWholeSoundFitsALaptopScreenInEveryLookAndLanguage) {
             const QWidget* voices = studio.panel->findChild<QWidget*>("sectionVoices");
             const QWidget* tone = studio.panel->findChild<QWidget*>("sectionTone");
             EXPECT_EQ(voices->y(), tone->y()) << where << ": one column";
+            // The controls' lists and the presses each in a place of its own, stacked or not.
+            const ParameterPanel& panel = *studio.panel;
+            std::vector<QRect> places;
+            for (const QWidget* control : std::initializer_list<const QWidget*>{
+                     panel.assignLists[0], panel.assignLists[1], panel.assignLists[2],
+                     panel.assignLists[3], panel.assignLists[4], panel.shortPressBypass,
+                     panel.longPressBypass}) {
+                const QRect place(control->mapTo(&panel, QPoint()), control->size());
+                for (const QRect& other : places) {
+                    EXPECT_FALSE(place.intersects(other)) << where;
+                }
+                places.push_back(place);
+            }
         }
     }
 }
