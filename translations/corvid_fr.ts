@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Dominant Note Cut</source>
-        <translation>Coupure de la note dominante</translation>
+        <translation>Coupure note dominante</translation>
     </message>
     <message>
         <source>High Notes Cut</source>
