@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -135,6 +137,28 @@ TEST(Languages, ACompactReadOutMakesRoomForTheNewLanguagesWords) {
     QApplication::processEvents();
     EXPECT_GT(readout.width(), english);
     EXPECT_GE(readout.width(), readout.fontMetrics().horizontalAdvance("Stufe 24 von 24"));
+}
+
+// In a longer language, a window made smaller (a laptop's screen at twice the scale, the library
+// folded away) turns compact and lays the sections out for the room its view has, measured with
+// the compact tracking row: nothing scrolls sideways in any look.
+TEST(Languages, ShrunkToCompactInALongerLanguageNothingScrollsSideways) {
+    for (int look = 0; look < Look::styleCount; ++look) {
+        TestEditor t([](TestEditor& e) { Studio(e, "de"); });
+        t.core().preferences().ApplyLook(look);
+        t.editor->Show();
+        StudioWindow& studio = *t.editor->formStudio;
+        studio.resize(1366, 768);
+        QApplication::processEvents();
+        studio.libraryDock->hide();
+        studio.resize(960, 540 - 32);
+        for (int round = 0; round < 3; ++round) {
+            QApplication::processEvents();
+        }
+        const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(StudioWindow::kSound));
+        ASSERT_TRUE(studio.panel->Compact()) << "look " << look;
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "look " << look;
+    }
 }
 
 // The parameters' names and the controls' lists in the language chosen, the lists as wide as

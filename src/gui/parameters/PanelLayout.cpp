@@ -7,6 +7,7 @@
 #include "widgets/CaptionTranslator.h"
 #include "widgets/RotaryDial.h"
 
+#include <QAbstractScrollArea>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -143,7 +144,7 @@ void ParameterPanel::SetCompact(bool compact) {
     grid_->setSpacing(gap);
     tuningGrid_->setSpacing(gap);
     columns_ = -1;
-    Arrange(ColumnsFitting(width()));
+    Arrange(ColumnsFitting(Room()));
 }
 
 void ParameterPanel::PlaceCell(const CellParts& parts) {
@@ -260,6 +261,9 @@ void ParameterPanel::PlaceControls() {
     tuningGrid_->addWidget(tuningCaption_, 0, 0);
     tuningGrid_->addWidget(tuningList, compact_ ? 0 : 1, compact_ ? 1 : 0);
     tuningGrid_->addWidget(noteCutButton, compact_ ? 1 : 2, 0, 1, compact_ ? 2 : 1, Qt::AlignLeft);
+    // Its section keeps the cell's old size until told, and the columns are chosen from it
+    // before the next layout pass.
+    tuningGrid_->parentWidget()->updateGeometry();
     if (compact_) {
         grid.addWidget(shortPressLine_, 2, 0, 1, 3);
         grid.addWidget(longPressLine_, 2, 3, 1, 3);
@@ -385,11 +389,24 @@ void ParameterPanel::OrderTabs(const std::vector<QWidget*>& sections) {
 }
 
 void ParameterPanel::resizeEvent(QResizeEvent* event) {
-    Arrange(ColumnsFitting(event->size().width()));
+    Arrange(ColumnsFitting(Room()));
     QWidget::resizeEvent(event);
 }
 
+int ParameterPanel::Room() const {
+    const QWidget* view = parentWidget();
+    return view != nullptr &&
+                   qobject_cast<const QAbstractScrollArea*>(view->parentWidget()) != nullptr
+               ? view->width()
+               : width();
+}
+
 void ParameterPanel::changeEvent(QEvent* event) {
+    // In a scroll area the room is its view's: the panel never gets narrower than its last
+    // arrangement, so a narrower view must be watched to choose a narrower one.
+    if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) {
+        parentWidget()->installEventFilter(this);
+    }
     // A look's font, or a language's words, change the read-outs' widest values and whether a
     // caption takes two lines.
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
@@ -405,7 +422,7 @@ void ParameterPanel::changeEvent(QEvent* event) {
             this,
             [this] {
                 columns_ = -1;
-                Arrange(ColumnsFitting(width()));
+                Arrange(ColumnsFitting(Room()));
             },
             Qt::QueuedConnection);
     }

@@ -297,6 +297,9 @@ void ParameterPanel::DialTurned(std::size_t slot) {
 }
 
 bool ParameterPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        Arrange(ColumnsFitting(Room()));
+    }
     for (std::size_t slot = 0; slot < parameterCount; ++slot) {
         if (watched != readouts[slot]) {
             continue;

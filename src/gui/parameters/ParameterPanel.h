@@ -129,6 +129,8 @@ private:
     // ColumnsFor, with the roomy controls stacked in one column where that keeps the sound in
     // two: a long language's lists ("Tonhöhe 1. Harmonische") widen their usual two columns.
     int ColumnsFitting(int width);
+    // The width the sections may take: the scroll area's view when the panel scrolls.
+    int Room() const;
     void PlaceCell(const CellParts& parts);
     // A compact read-out as wide as its widest value in the present font.
     void FitReadout(const CellParts& parts);
