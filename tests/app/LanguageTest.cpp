@@ -141,7 +141,7 @@ TEST(Languages, ACompactReadOutMakesRoomForTheNewLanguagesWords) {
 
 // In a longer language, a window made smaller (a laptop's screen at twice the scale, the library
 // folded away) turns compact and lays the sections out for the room its view has, measured with
-// the compact tracking row: nothing scrolls sideways in any look.
+// the compact tracking row: nothing scrolls sideways in any look, and the sections keep pairs.
 TEST(Languages, ShrunkToCompactInALongerLanguageNothingScrollsSideways) {
     for (int look = 0; look < Look::styleCount; ++look) {
         TestEditor t([](TestEditor& e) { Studio(e, "de"); });
@@ -158,6 +158,13 @@ TEST(Languages, ShrunkToCompactInALongerLanguageNothingScrollsSideways) {
         const auto* area = static_cast<QScrollArea*>(studio.tabs->widget(StudioWindow::kSound));
         ASSERT_TRUE(studio.panel->Compact()) << "look " << look;
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "look " << look;
+        // Too wide for three rows, the sections pair up in four.
+        const auto top = [&studio](const char* name) {
+            return studio.panel->findChild<QWidget*>(name)->y();
+        };
+        EXPECT_EQ(top("sectionHarmonic"), top("sectionWave")) << "look " << look;
+        EXPECT_EQ(top("sectionTracking"), top("sectionInput")) << "look " << look;
+        EXPECT_LT(top("sectionWave"), top("sectionTracking")) << "look " << look;
     }
 }
 

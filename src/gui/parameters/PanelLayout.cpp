@@ -37,8 +37,9 @@ void Clear(QLayout& layout) {
 
 ParameterPanel::~ParameterPanel() {
     // The layouts the present arrangement leaves out belong to nothing else.
-    for (QLayout* spare : {static_cast<QLayout*>(waveAndInput_), static_cast<QLayout*>(rows_[0]),
-                           static_cast<QLayout*>(rows_[1]), static_cast<QLayout*>(rows_[2])}) {
+    std::vector<QLayout*> spares(rows_.begin(), rows_.end());
+    spares.push_back(waveAndInput_);
+    for (QLayout* spare : spares) {
         if (spare->parent() == nullptr) {
             delete spare;
         }
@@ -279,12 +280,15 @@ int ParameterPanel::ColumnsFor(int width) const {
     const auto hint = [this](std::size_t n) { return sections_[n]->sizeHint().width(); };
     const int room = width - 2 * kGrid;
     if (compact_) {
-        // Voices | Tone, Harmonic | Wave | Tracking, Input | Controls; one a row where a row is
-        // too wide.
-        const int widest =
+        // Voices | Tone, Harmonic | Wave | Tracking, Input | Controls; where the middle row is
+        // too wide (a longer language's tracking row), Harmonic | Wave and Tracking | Input
+        // share two rows; one a row where even those are too wide.
+        const int three =
             std::max({hint(0) + hint(1), hint(2) + hint(3) + hint(5) + kGrid, hint(4) + hint(6)}) +
             kGrid;
-        return room >= widest ? 3 : 0;
+        const int four = std::max(
+            std::max({hint(0) + hint(1), hint(2) + hint(3), hint(5) + hint(4)}) + kGrid, hint(6));
+        return room >= three ? 3 : room >= four ? 4 : 0;
     }
     // Two columns of sections where two fit side by side, one otherwise: nothing is cut off
     // and nothing scrolls sideways.
@@ -341,9 +345,13 @@ void ParameterPanel::Arrange(int columns) {
     QWidget* const input = sections_[4];
     QWidget* const tracking = sections_[5];
     QWidget* const controls = sections_[6];
-    if (columns == 3) {
-        const std::array<std::vector<QWidget*>, 3> lines = {
-            {{voices, tone}, {harmonic, wave, tracking}, {input, controls}}};
+    if (columns == 3 || columns == 4) {
+        const std::vector<std::vector<QWidget*>> lines =
+            columns == 3 ? std::vector<std::vector<QWidget*>>{{voices, tone},
+                                                              {harmonic, wave, tracking},
+                                                              {input, controls}}
+                         : std::vector<std::vector<QWidget*>>{
+                               {voices, tone}, {harmonic, wave}, {tracking, input}, {controls}};
         for (std::size_t n = 0; n < lines.size(); ++n) {
             grid_->addLayout(rows_[n], static_cast<int>(n), 0);
             for (QWidget* section : lines[n]) {

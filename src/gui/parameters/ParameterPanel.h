@@ -124,7 +124,8 @@ private:
     // The sections in reading order, set in one or two columns as the width allows, or in the
     // compact rows where they fit.
     void Arrange(int columns);
-    // The columns (1 or 2), or the compact rows (3) or one section a row (0), for a width.
+    // The columns (1 or 2), or the compact rows (3, or 4 for a longer language) or one section
+    // a row (0), for a width.
     int ColumnsFor(int width) const;
     // ColumnsFor, with the roomy controls stacked in one column where that keeps the sound in
     // two: a long language's lists ("Tonhöhe 1. Harmonische") widen their usual two columns.
@@ -154,7 +155,7 @@ private:
     QHBoxLayout* waveAndInput_ = nullptr;
     QGridLayout* grid_ = nullptr;
     // The compact rows.
-    std::array<QHBoxLayout*, 3> rows_{};
+    std::array<QHBoxLayout*, 4> rows_{};
     int columns_ = -1;
     bool compact_ = false;
     bool controlsStacked_ = false;
