@@ -82,9 +82,8 @@ GigSheet GigSheetOf(const PresetLibrary& library, const std::vector<std::string>
     for (const std::string& path : paths) {
         GigSheetEntry entry;
         const Result<const LibraryEntry*> found = library.Resolve(path);
-        entry.name =
-            found ? (found.value->bank.empty() ? "" : found.value->bank + " / ") + found.value->name
-                  : path;
+        // A missing one by its path: its problem says it is missing.
+        entry.name = found ? library.ShownName(path) : path;
         if (!found) {
             entry.problem = corvid::Text::Phrase("no such preset in the library");
         } else {

@@ -104,15 +104,14 @@ Command FlashCommand() {
                                  {"firmwareVersion", report.firmwareVersion},
                                  {"verified", report.verified},
                                  {"runningVersion", report.runningVersion}},
-                     (report.verified
-                          ? Text::Phrase("%1 written: %2 bytes in %3 blocks, version %4, verified",
-                                         {a.name, std::to_string(report.bytes),
-                                          std::to_string(report.blocks),
-                                          std::to_string(report.firmwareVersion)})
-                          : Text::Phrase("%1 written: %2 bytes in %3 blocks, version %4",
-                                         {a.name, std::to_string(report.bytes),
-                                          std::to_string(report.blocks),
-                                          std::to_string(report.firmwareVersion)})) +
+                     Text::Fill(report.verified
+                                    ? Text::tr("%1 written: %2 bytes in %3 blocks, version %4, "
+                                               "verified")
+                                    : Text::tr("%1 written: %2 bytes in %3 blocks, version %4"),
+                                {a.name, std::to_string(report.bytes),
+                                 std::to_string(report.blocks),
+                                 std::to_string(report.firmwareVersion)})
+                             .toStdString() +
                          "\n");
              }});
 }
