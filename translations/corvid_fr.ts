@@ -2904,5 +2904,9 @@ reported on stderr and the exit status is 1.</source>
             <numerusform>%1 presets</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Firmware Version: %1</source>
+        <translation>Version du firmware : %1</translation>
+    </message>
 </context>
 </TS>

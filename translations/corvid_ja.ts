@@ -2896,5 +2896,9 @@ reported on stderr and the exit status is 1.</source>
             <numerusform>%1 個のプリセット</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Firmware Version: %1</source>
+        <translation>ファームウェアのバージョン: %1</translation>
+    </message>
 </context>
 </TS>

@@ -67,6 +67,7 @@ TEST(Languages, TheWindowsAndTheCoreSpeakTheChosenLanguageAndSwitchAtOnce) {
     EXPECT_EQ(classic.menuSettings->title(), "&Einstellungen");
     EXPECT_EQ(classic.menuTuningFilters->text(), "Stimmungs&filter");
     EXPECT_EQ(studio.stateText->text(), "Verbunden");
+    EXPECT_EQ(studio.firmwareVersion->text(), "Firmware-Version: 05");
     EXPECT_EQ(refusal(), "Eingangspegel nimmt einen Pegel von 0 bis 1023: 1024");
 
     // Italian from the menu: the windows already open speak it at once; the choice is kept.
@@ -77,6 +78,7 @@ TEST(Languages, TheWindowsAndTheCoreSpeakTheChosenLanguageAndSwitchAtOnce) {
     EXPECT_EQ(classic.menuSettings->title(), "Imposta&zioni");
     EXPECT_EQ(classic.menuTuningFilters->text(), "&Filtri accordatura");
     EXPECT_EQ(studio.stateText->text(), "Collegato");
+    EXPECT_EQ(studio.firmwareVersion->text(), "Versione firmware: 05");
     EXPECT_EQ(refusal(), "Livello d'ingresso accetta un livello da 0 a 1023: 1024");
 
     // English is exactly today's texts.
@@ -86,6 +88,7 @@ TEST(Languages, TheWindowsAndTheCoreSpeakTheChosenLanguageAndSwitchAtOnce) {
     EXPECT_EQ(studio.requestButton->text(), "&Read from pedal");
     EXPECT_EQ(classic.menuSettings->title(), "&Settings");
     EXPECT_EQ(studio.stateText->text(), "Connected");
+    EXPECT_EQ(studio.firmwareVersion->text(), "Firmware Version: 05");
     EXPECT_EQ(refusal(), "Input Level takes a level from 0 to 1023: 1024");
     // "System" first, then each language in its own name.
     std::vector<std::string> offered;

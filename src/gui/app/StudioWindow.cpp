@@ -381,6 +381,9 @@ void StudioWindow::Refresh() {
         link.serialNumber.empty() ? QString() : Text::tr("Serial %1").arg(Q(link.serialNumber)));
     // The list is the one algorithm field; what the pedal said it runs goes with it.
     const PedalVersions& versions = session_->state().versions;
+    firmwareVersion->setText(versions.firmware.empty()
+                                 ? QString()
+                                 : Text::tr("Firmware Version: %1").arg(Q(versions.firmware)));
     algorithmList->setToolTip(
         versions.algorithm.empty()
             ? Text::tr("The algorithm Upload sends")
@@ -430,8 +433,9 @@ void StudioWindow::ShowSerialNumbers(const std::string& /*serials*/) {
     Refresh();
 }
 
-void StudioWindow::SetFirmwareVersionLabel(const std::string& text) {
-    firmwareVersion->setText(Q(text));
+void StudioWindow::SetFirmwareVersionLabel(const std::string& /*text*/) {
+    // Said from the version the pedal reported, in the language chosen.
+    Refresh();
 }
 
 void StudioWindow::ShowDeviceOpened() {
