@@ -154,6 +154,9 @@ TEST(Languages, ShrunkToCompactInALongerLanguageNothingScrollsSideways) {
         studio.resize(1366, 768);
         QApplication::processEvents();
         studio.libraryDock->hide();
+        // Compact and wide enough for three rows first, then narrower.
+        studio.resize(1366, 540 - 32);
+        QApplication::processEvents();
         studio.resize(960, 540 - 32);
         for (int round = 0; round < 3; ++round) {
             QApplication::processEvents();
