@@ -2908,5 +2908,9 @@ reported on stderr and the exit status is 1.</source>
         <source>Firmware Version: %1</source>
         <translation>Firmware-Version: %1</translation>
     </message>
+    <message>
+        <source>The plot is drawn in the desktop editor only.</source>
+        <translation>Das Diagramm zeigt nur der Desktop-Editor.</translation>
+    </message>
 </context>
 </TS>

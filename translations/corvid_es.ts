@@ -2908,5 +2908,9 @@ reported on stderr and the exit status is 1.</source>
         <source>Firmware Version: %1</source>
         <translation>Versión del firmware: %1</translation>
     </message>
+    <message>
+        <source>The plot is drawn in the desktop editor only.</source>
+        <translation>El gráfico solo se dibuja en el editor de escritorio.</translation>
+    </message>
 </context>
 </TS>

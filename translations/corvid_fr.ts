@@ -2908,5 +2908,9 @@ reported on stderr and the exit status is 1.</source>
         <source>Firmware Version: %1</source>
         <translation>Version du firmware : %1</translation>
     </message>
+    <message>
+        <source>The plot is drawn in the desktop editor only.</source>
+        <translation>Le graphique n&apos;est tracé que dans l&apos;éditeur de bureau.</translation>
+    </message>
 </context>
 </TS>

@@ -2908,5 +2908,9 @@ reported on stderr and the exit status is 1.</source>
         <source>Firmware Version: %1</source>
         <translation>Versione firmware: %1</translation>
     </message>
+    <message>
+        <source>The plot is drawn in the desktop editor only.</source>
+        <translation>Il grafico è disegnato solo nell&apos;editor per desktop.</translation>
+    </message>
 </context>
 </TS>

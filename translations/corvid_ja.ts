@@ -2900,5 +2900,9 @@ reported on stderr and the exit status is 1.</source>
         <source>Firmware Version: %1</source>
         <translation>ファームウェアのバージョン: %1</translation>
     </message>
+    <message>
+        <source>The plot is drawn in the desktop editor only.</source>
+        <translation>グラフはデスクトップ版エディターでのみ表示されます。</translation>
+    </message>
 </context>
 </TS>

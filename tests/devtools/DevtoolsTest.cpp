@@ -4,10 +4,10 @@
 #include "link/HexMessage.h"
 #include "support/Fixtures.h"
 #include "tunings/Tunings.h"
+#include "widgets/ResponseView.h"
 
 #include <QAction>
 #include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,7 +255,7 @@ TEST_F(ConsoleTest, TheCalculatorFieldsShowWhatIsInEffect) {
     EXPECT_EQ(t.LogLines().front(), "A1_6db_cut_Q11 : array[0..19] of string =");
     // The filter is plotted beside the table, its note marked.
     ASSERT_TRUE(console.formFilterResponse->isVisible());
-    const QChart* chart = console.formFilterResponse->chartView->chart();
+    const QChart* chart = console.formFilterResponse->chartView->Chart();
     EXPECT_EQ(chart->title(), "A1, Q 11, -6 dB");
     EXPECT_EQ(chart->series().size(), 2);
     EXPECT_EQ(chart->series().back()->name(), "A1");

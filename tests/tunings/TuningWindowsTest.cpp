@@ -7,12 +7,11 @@
 #include "tunings/TformNoteTrackingFilter.h"
 #include "tunings/TformTuningFilters.h"
 #include "tunings/Tunings.h"
-#include "widgets/ResponseChart.h"
+#include "widgets/ResponseView.h"
 
 #include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -228,13 +227,13 @@ TEST_F(TuningWindowsTest, TheFilterViewMarksTheStringsOfTheChosenTuning) {
     TformTuningFilters& view = *t.editor->formTuningFilters;
     ASSERT_TRUE(view.isVisible());
     EXPECT_EQ(view.cmbTuning->currentIndex(), 1);
-    EXPECT_EQ(view.chartView->chart()->series().size(), 18 + 6);
+    EXPECT_EQ(view.chartView->Chart()->series().size(), 18 + 6);
     EXPECT_TRUE(view.lblStringCuts->text().contains("E2    82.4 Hz   -6.0 dB (table 2)"));
 
     view.cmbTableGroup->setCurrentIndex(1);
-    EXPECT_EQ(view.chartView->chart()->series().size(), 14 + 6);
+    EXPECT_EQ(view.chartView->Chart()->series().size(), 14 + 6);
     view.cmbTuning->setCurrentIndex(0);
-    EXPECT_EQ(view.chartView->chart()->series().size(), 14);
+    EXPECT_EQ(view.chartView->Chart()->series().size(), 14);
     EXPECT_EQ(view.lblStringCuts->text(), "No tuning selected: no strings to mark");
 }
 
@@ -247,7 +246,7 @@ TEST_F(TuningWindowsTest, TheChartExplainsItselfInEveryLook) {
     view.cmbTuning->setCurrentIndex(1);
     for (int n = 0; n < Look::styleCount; ++n) {
         ASSERT_TRUE(t.core().preferences().ApplyLook(n));
-        QChart* chart = view.chartView->chart();
+        QChart* chart = view.chartView->Chart();
         const QColor plot = chart->plotAreaBackgroundBrush().color();
         std::vector<QColor> curves;
         std::vector<QPen> markers;

@@ -1,10 +1,8 @@
 #include "devtools/TformFilterResponse.h"
 
 #include "widgets/Accessibility.h"
-#include "widgets/ResponseChart.h"
+#include "widgets/ResponseView.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QVBoxLayout>
 
 namespace corvid {
@@ -13,12 +11,8 @@ TformFilterResponse::TformFilterResponse(QWidget* parent) : QWidget(parent, Qt::
     setObjectName("formFilterResponse");
     setWindowTitle("Filter Response");
     resize(460, 340);
-    chartView = new QChartView(this);
+    chartView = new ResponseView("Gain of the filter against frequency", this);
     chartView->setObjectName("chartView");
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setFocusPolicy(Qt::NoFocus);
-    chartView->viewport()->setFocusPolicy(Qt::NoFocus);
-    chartView->setAccessibleName("Gain of the filter against frequency");
     CloseOnEscape(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -37,10 +31,7 @@ void TformFilterResponse::ShowFilter(const QString& title, const BiquadCoefficie
 }
 
 void TformFilterResponse::Plot() {
-    QChart* old = chartView->chart();
-    chartView->setChart(MakeResponseChart(title_, {FilterResponse(AsFixedPoint(filter_))},
-                                          {{note_, noteHz_}}, palette(), font()));
-    delete old;
+    chartView->Plot(title_, {FilterResponse(AsFixedPoint(filter_))}, {{note_, noteHz_}});
 }
 
 void TformFilterResponse::changeEvent(QEvent* event) {

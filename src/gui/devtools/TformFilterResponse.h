@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-class QChartView;
-
 namespace corvid {
+
+class ResponseView;
 
 // The calculator's last filter as a plot: its gain against frequency, the note marked.
 class TformFilterResponse : public QWidget {
@@ -18,7 +18,7 @@ public:
     void ShowFilter(const QString& title, const BiquadCoefficients& filter, const QString& note,
                     double noteHz);
 
-    QChartView* chartView;
+    ResponseView* chartView;
 
 protected:
     // A new look re-plots the filter in its colours.

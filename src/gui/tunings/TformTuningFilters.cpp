@@ -6,11 +6,9 @@
 #include "widgets/Accessibility.h"
 #include "widgets/CaptionTranslator.h"
 #include "widgets/QtText.h"
-#include "widgets/ResponseChart.h"
+#include "widgets/ResponseView.h"
 #include "widgets/TypeScale.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -34,14 +32,9 @@ TformTuningFilters::TformTuningFilters() : QWidget(nullptr, Qt::Window) {
         cmbTuning->addItem(name);
     }
     CaptionTranslator::TranslateItems(*cmbTuning);
-    chartView = new QChartView(this);
+    chartView = new ResponseView(Text::N("Gain of the note filters against frequency"), this);
     chartView->setObjectName("chartView");
-    chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setMinimumSize(480, 300);
-    // A picture, not a control: Tab passes it by; its name says what it shows.
-    chartView->setFocusPolicy(Qt::NoFocus);
-    chartView->viewport()->setFocusPolicy(Qt::NoFocus);
-    chartView->setAccessibleName(Text::N("Gain of the note filters against frequency"));
     CloseOnEscape(*this);
     lblStringCuts = new QLabel(this);
     lblStringCuts->setObjectName("lblStringCuts");
@@ -96,9 +89,7 @@ void TformTuningFilters::ShowResponse() {
     lblStringCuts->setText(lines.isEmpty() ? Text::tr("No tuning selected: no strings to mark")
                                            : Text::tr("Deepest cut at each open string:") + '\n' +
                                                  lines.join('\n'));
-    QChart* old = chartView->chart();
-    chartView->setChart(MakeResponseChart(group.title, curves, markers, palette(), font()));
-    delete old;
+    chartView->Plot(group.title, curves, markers);
 }
 
 } // namespace corvid

@@ -2,14 +2,13 @@
 
 #include <QWidget>
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 
 namespace corvid {
 
 struct PedalState;
+class ResponseView;
 
 // What the note filters do: the tables' gain against frequency, with the open strings of a
 // tuning marked and the cut each string gets.
@@ -24,7 +23,7 @@ public:
 
     QComboBox* cmbTableGroup;
     QComboBox* cmbTuning;
-    QChartView* chartView;
+    ResponseView* chartView;
     QLabel* lblStringCuts;
 
 protected:

@@ -1,17 +1,7 @@
 #include "widgets/ResponseChart.h"
 
-#include "base/Text.h"
-
-#include <QCategoryAxis>
-#include <QChart>
 #include <QEvent>
-#include <QFont>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPalette>
-#include <QValueAxis>
 
 #include <array>
 #include <cmath>
@@ -26,12 +16,6 @@ double Luminance(const QColor& colour) {
     };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
            0.0722 * channel(colour.blueF());
-}
-
-QColor Blend(const QColor& from, const QColor& to, double t) {
-    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
-                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
-                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t));
 }
 
 // The colour nearest to `colour` towards white (or black) whose luminance reaches `target`
@@ -61,6 +45,12 @@ const std::array<QList<qreal>, 6> kMarkerDashes = {
 };
 
 } // namespace
+
+QColor Blend(const QColor& from, const QColor& to, double t) {
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
+                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
 
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a);
@@ -103,109 +93,6 @@ ChartColours ResponseChartColours(const QPalette& palette, std::size_t markerCou
 
 bool IsLookChange(const QEvent& event) {
     return event.type() == QEvent::StyleChange || event.type() == QEvent::PaletteChange;
-}
-
-QChart* MakeResponseChart(const QString& title,
-                          const std::vector<std::vector<ResponsePoint>>& curves,
-                          const std::vector<ChartMarker>& markers, const QPalette& palette,
-                          const QFont& font) {
-    const ChartColours colours = ResponseChartColours(palette, markers.size());
-    auto* chart = new QChart;
-    chart->setBackgroundBrush(palette.color(QPalette::Window));
-    chart->setPlotAreaBackgroundBrush(colours.background);
-    chart->setPlotAreaBackgroundVisible(true);
-    chart->setTitleBrush(colours.text);
-    QFont titleFont = font;
-    titleFont.setBold(true);
-    chart->setTitleFont(titleFont);
-    chart->setTitle(title);
-    const QColor grid = Blend(colours.background, colours.text, 0.3);
-    const QColor minorGrid = Blend(colours.background, colours.text, 0.15);
-    const auto dress = [&](QAbstractAxis* axis) {
-        axis->setLabelsBrush(colours.text);
-        axis->setLabelsFont(font);
-        axis->setTitleBrush(colours.text);
-        axis->setTitleFont(titleFont);
-        axis->setLinePenColor(grid);
-        axis->setGridLineColor(grid);
-        axis->setMinorGridLineColor(minorGrid);
-    };
-
-    // The series run on a log axis that draws the line and the grid, a line for every 10 Hz
-    // and every 100 Hz; a second axis over the same decades names 50, 100, 200, 500 and 1000,
-    // since a log axis names only the powers of ten.
-    auto* axisX = new QLogValueAxis;
-    axisX->setBase(10);
-    axisX->setRange(kResponseFromHz, kResponseToHz);
-    axisX->setMinorTickCount(8);
-    axisX->setLabelsVisible(false);
-    dress(axisX);
-    auto* labelsX = new QCategoryAxis;
-    labelsX->setRange(std::log10(kResponseFromHz), std::log10(kResponseToHz));
-    labelsX->setStartValue(std::log10(kResponseFromHz));
-    for (const int hz : {50, 100, 200, 500, 1000}) {
-        labelsX->append(QString::number(hz), std::log10(hz));
-    }
-    labelsX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    labelsX->setLineVisible(false);
-    labelsX->setGridLineVisible(false);
-    labelsX->setTitleText(Text::tr("Frequency (Hz)"));
-    dress(labelsX);
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText(Text::tr("Gain (dB)"));
-    dress(axisY);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(labelsX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-
-    double lowest = 0.0;
-    double highest = 0.0;
-    const QPen curvePen(colours.curve, 1.2);
-    for (const std::vector<ResponsePoint>& curve : curves) {
-        auto* series = new QLineSeries;
-        series->setPen(curvePen);
-        for (const ResponsePoint& point : curve) {
-            series->append(point.hz, point.db);
-            lowest = std::min(lowest, point.db);
-            highest = std::max(highest, point.db);
-        }
-        chart->addSeries(series);
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-    }
-    // Ticks on whole decibels: every 1 dB for a shallow filter, every 5 dB for a deep one.
-    const double step = highest - lowest > 10.0 ? 5.0 : 1.0;
-    const double top = std::ceil((highest + step / 2) / step) * step;
-    const double bottom = std::floor((lowest - step / 2) / step) * step;
-    axisY->setRange(bottom, top);
-    axisY->setTickType(QValueAxis::TicksDynamic);
-    axisY->setTickAnchor(0.0);
-    axisY->setTickInterval(step);
-    axisY->setLabelFormat("%.0f");
-
-    for (std::size_t i = 0; i < markers.size(); ++i) {
-        auto* marker = new QLineSeries;
-        marker->setName(markers[i].name);
-        QPen pen(colours.markers[i], 1.5, Qt::CustomDashLine);
-        pen.setDashPattern(colours.dashes[i]);
-        marker->setPen(pen);
-        marker->append(markers[i].hz, bottom);
-        marker->append(markers[i].hz, top);
-        chart->addSeries(marker);
-        marker->attachAxis(axisX);
-        marker->attachAxis(axisY);
-    }
-    // The legend names the markers; the curves are told apart by the title and their notches.
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart->legend()->setLabelColor(colours.text);
-    chart->legend()->setFont(font);
-    const QList<QLegendMarker*> legend = chart->legend()->markers();
-    for (qsizetype i = 0; i < legend.size(); ++i) {
-        legend[i]->setVisible(i >= static_cast<qsizetype>(curves.size()));
-    }
-    chart->legend()->setVisible(!markers.empty());
-    return chart;
 }
 
 } // namespace corvid

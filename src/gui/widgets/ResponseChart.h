@@ -8,9 +8,7 @@
 
 #include <vector>
 
-class QChart;
 class QEvent;
-class QFont;
 class QPalette;
 
 namespace corvid {
@@ -20,6 +18,9 @@ struct ChartMarker {
     QString name;
     double hz;
 };
+
+// The colour a fraction t of the way from one colour to another.
+QColor Blend(const QColor& from, const QColor& to, double t);
 
 // WCAG's contrast ratio of two colours, 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -36,13 +37,6 @@ struct ChartColours {
     std::vector<QList<qreal>> dashes;
 };
 ChartColours ResponseChartColours(const QPalette& palette, std::size_t markerCount);
-
-// Gain curves in dB against a log frequency axis, 30 Hz to 1 kHz, labelled at 50, 100, 200, 500
-// and 1000 Hz, with dashed markers named in the legend; in the look's colours and font.
-QChart* MakeResponseChart(const QString& title,
-                          const std::vector<std::vector<ResponsePoint>>& curves,
-                          const std::vector<ChartMarker>& markers, const QPalette& palette,
-                          const QFont& font);
 
 // Whether a window's event is a new look (style sheet or palette), after which its charts,
 // whose colours are fixed when they are made, are made again.
