@@ -3,9 +3,10 @@
 #include "base/Text.h"
 #include "link/HexMessage.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -346,9 +347,9 @@ bool ParsePercent(std::size_t slot, const std::string& text, std::uint32_t& valu
     if (!decimal || (info.encoding != Encoding::Level && info.encoding != Encoding::StepCount)) {
         return false;
     }
-    // Read whatever the locale: a German desktop still types "50.5%".
-    double percent = 0;
-    std::from_chars(number.data(), number.data() + number.size(), percent);
+    // Read whatever the locale (QString reads numbers in C's): a German desktop still types
+    // "50.5%".
+    const double percent = QString::fromStdString(number).toDouble();
     if (percent > 100.0) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <chrono>
 
 namespace corvid {
 
@@ -33,14 +33,9 @@ std::string Lower(const std::string& text) {
 
 // When a file was last written, in milliseconds since 1970 (UTC); 0 when it cannot be read.
 std::int64_t ModifiedMs(const fs::directory_entry& file) {
-    std::error_code error;
-    const fs::file_time_type written = file.last_write_time(error);
-    if (error) {
-        return 0;
-    }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::file_clock::to_sys(written).time_since_epoch())
-        .count();
+    const QDateTime written =
+        QFileInfo(QString::fromStdU16String(file.path().u16string())).lastModified();
+    return written.isValid() ? written.toMSecsSinceEpoch() : 0;
 }
 
 bool IsPresetFile(const fs::path& path) {

@@ -5,7 +5,9 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#ifndef Q_OS_WASM
 #include <QSerialPortInfo>
+#endif
 #include <QString>
 #include <QSysInfo>
 
@@ -54,6 +56,8 @@ ReportFacts Gather(const SessionModules& s) {
                    QSysInfo::kernelType().toStdString() + " " +
                    QSysInfo::kernelVersion().toStdString() + ", " +
                    QSysInfo::currentCpuArchitecture().toStdString() + ")";
+    // A page sees no serial ports but the one the user lends it through the browser.
+#ifndef Q_OS_WASM
     for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
         const auto id = [](bool has, quint16 value) {
             return has ? HexField(value, 4) : std::string("----");
@@ -64,6 +68,7 @@ ReportFacts Gather(const SessionModules& s) {
                                port.description().toStdString(),
                                port.serialNumber().toStdString()});
     }
+#endif
     for (const std::filesystem::path& path :
          {s.dataFolder.ShowUpdateSettingPath(), s.look.LookFile()}) {
         facts.settingsFiles.emplace_back(path.string(), SettingsFile(path));

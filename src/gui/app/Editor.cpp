@@ -490,7 +490,7 @@ void Editor::BuildLanguageMenu(QMenu& settings) {
         item->setChecked(choice == kept);
         group->addAction(item);
         QObject::connect(item, &QAction::triggered, languages,
-                         [this, choice] { SwitchLanguage(choice); });
+                         [this, choice = choice] { SwitchLanguage(choice); });
         languageItems.emplace_back(choice, item);
     }
 }

@@ -73,7 +73,7 @@ void TformMain::BuildControls() {
     lblFirmwareVersion =
         Place(new QLabel("Device Firmware Version: ", this), "lblFirmwareVersion", 9, 49, 198, 19);
     lblStatus = Place(new QLabel("Status: ", this), "lblStatus", 9, 68, 198, 17);
-    const auto button = [this](QPushButton* made, const char* name, int column, int row) {
+    const auto button = [](QPushButton* made, const char* name, int column, int row) {
         return Place(made, name, kButtonX[column], kButtonY[row], kButtonW, kButtonH);
     };
     btnUpload = button(new WrapButton("Upload Selected", this), "btnUpload", 0, 0);

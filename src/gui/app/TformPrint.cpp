@@ -134,9 +134,9 @@ void TformPrint::FormCreate(Session& session, Dialogs& dialogs) {
     connect(btnGetNoteFrequency, &QPushButton::clicked, this,
             [this] { btnGetNoteFrequencyClick(); });
     // Return in a field presses its row's button, once the field's own edit has taken effect.
-    const auto pressOnReturn = [this](QLineEdit* field, QPushButton* button) {
-        connect(field, &QLineEdit::returnPressed, button, &QPushButton::click,
-                Qt::QueuedConnection);
+    const auto pressOnReturn = [](QLineEdit* field, QPushButton* button) {
+        QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click,
+                         Qt::QueuedConnection);
     };
     pressOnReturn(edtStartAddress, btnReadEEPROM);
     pressOnReturn(edtEndAddress, btnReadEEPROM);

@@ -223,9 +223,10 @@ void ParameterPanel::LineUpCaptions() {
     };
     // A section at a time: its read-outs line up, and a section of short names stays low.
     for (const CellParts& parts : cells_) {
-        const bool twoLines = std::ranges::any_of(cells_, [&](const CellParts& other) {
-            return other.cell->parentWidget() == parts.cell->parentWidget() && wraps(other);
-        });
+        const bool twoLines =
+            std::any_of(cells_.begin(), cells_.end(), [&](const CellParts& other) {
+                return other.cell->parentWidget() == parts.cell->parentWidget() && wraps(other);
+            });
         parts.grid->setRowMinimumHeight(1, twoLines ? 2 * parts.caption->fontMetrics().lineSpacing()
                                                     : 0);
     }
