@@ -112,7 +112,8 @@ void VersionCheck::WebRequestCompleted() {
         return;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
+    // A browser answers a request that never reached the site (no network, refused) with 0.
+    if (!status.isValid() || status.toInt() == 0) {
         Fail(reply->errorString().toStdString());
         return;
     }
