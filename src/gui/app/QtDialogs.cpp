@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include "widgets/HomePath.h"
+#include "widgets/ModalRun.h"
 #include "widgets/ResponseChart.h"
 
 #include <QAbstractButton>
@@ -219,13 +220,13 @@ void QtDialogs::ShowMessage(const std::string& text, MessageKind kind) {
     const BoxKind box = kind == MessageKind::Error     ? BoxKind::Error
                         : kind == MessageKind::Warning ? BoxKind::Warning
                                                        : BoxKind::Information;
-    EditorMessageBox(text, box, DialogParent())->exec();
+    RunModal(*EditorMessageBox(text, box, DialogParent()));
 }
 
 bool QtDialogs::Confirm(const Question& question) {
     const std::unique_ptr<QMessageBox> box =
         EditorMessageBox(question.text, BoxKind::Question, DialogParent());
-    box->exec();
+    RunModal(*box);
     return box->clickedButton() == box->button(QMessageBox::Yes);
 }
 
@@ -234,20 +235,27 @@ int QtDialogs::ChooseItem(const std::string& question, const std::vector<std::st
     for (const std::string& item : items) {
         entries << QString::fromStdString(item);
     }
-    bool chosen = false;
-    const QString item =
-        QInputDialog::getItem(DialogParent(), "Corvid Editor", QString::fromStdString(question),
-                              entries, 0, false, &chosen);
-    return chosen ? static_cast<int>(entries.indexOf(item)) : -1;
+    QInputDialog dialog(DialogParent());
+    dialog.setWindowTitle("Corvid Editor");
+    dialog.setLabelText(QString::fromStdString(question));
+    dialog.setComboBoxItems(entries);
+    dialog.setComboBoxEditable(false);
+    if (RunModal(dialog) != QDialog::Accepted) {
+        return -1;
+    }
+    return static_cast<int>(entries.indexOf(dialog.textValue()));
 }
 
 std::optional<std::string> QtDialogs::AskText(const std::string& question,
                                               const std::string& initial) {
-    bool given = false;
-    const QString text =
-        QInputDialog::getText(DialogParent(), kCaption, QString::fromStdString(question),
-                              QLineEdit::Normal, QString::fromStdString(initial), &given);
-    return given ? std::optional(text.trimmed().toStdString()) : std::nullopt;
+    QInputDialog dialog(DialogParent());
+    dialog.setWindowTitle(kCaption);
+    dialog.setLabelText(QString::fromStdString(question));
+    dialog.setTextValue(QString::fromStdString(initial));
+    if (RunModal(dialog) != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().trimmed().toStdString();
 }
 
 std::filesystem::path QtDialogs::ChooseFolder(const FileDialogRequest& request) {
@@ -269,7 +277,7 @@ std::filesystem::path RunFileDialog(const FileDialogRequest& request,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     return std::filesystem::path(dialog.selectedFiles().front().toStdU16String());

@@ -8,6 +8,7 @@
 #include "presets/Setlists.h"
 #include "widgets/CaptionTranslator.h"
 #include "widgets/EmptyState.h"
+#include "widgets/ModalRun.h"
 #include "widgets/QtText.h"
 
 #include <algorithm>
@@ -566,7 +567,7 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
                                     : copied.reason,
                              copied ? MessageKind::Information : MessageKind::Error);
     });
-    menu.exec(list->viewport()->mapToGlobal(at));
+    RunMenu(menu, list->viewport()->mapToGlobal(at));
 }
 
 } // namespace corvid

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "presets/GigView.h"
 #include "presets/Setlists.h"
+#include "widgets/ModalRun.h"
 #include "widgets/QtText.h"
 
 #include <QComboBox>
@@ -178,7 +179,7 @@ void LibraryPanel::ShowSetlistMenu(const QPoint& at) {
         }
         FillSetlist();
     });
-    menu.exec(setlist->viewport()->mapToGlobal(at));
+    RunMenu(menu, setlist->viewport()->mapToGlobal(at));
 }
 
 } // namespace corvid
