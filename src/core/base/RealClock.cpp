@@ -73,6 +73,10 @@ void RealClock::Wake() {
 
 std::unique_ptr<ClockTimer> RealClock::CreateTimer(int intervalMs,
                                                    std::function<void()> onTimeout) {
+    return MakeQtClockTimer(intervalMs, std::move(onTimeout));
+}
+
+std::unique_ptr<ClockTimer> MakeQtClockTimer(int intervalMs, std::function<void()> onTimeout) {
     return std::make_unique<QtClockTimer>(intervalMs, std::move(onTimeout));
 }
 

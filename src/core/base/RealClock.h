@@ -29,4 +29,7 @@ private:
     bool woken_ = false;
 };
 
+// A timer of Qt's, for the clocks that run over Qt's event loop.
+std::unique_ptr<ClockTimer> MakeQtClockTimer(int intervalMs, std::function<void()> onTimeout);
+
 } // namespace corvid
