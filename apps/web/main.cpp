@@ -6,6 +6,7 @@
 #include "app/QtDialogs.h"
 #include "base/WebClock.h"
 #include "emulator/EmulatedDriver.h"
+#include "link/WebSerialDriver.h"
 #include "updates/VersionCheck.h"
 
 #include <QApplication>
@@ -28,7 +29,12 @@ QUrl PageAddress() {
         QString::fromStdString(emscripten::val::global("location")["href"].as<std::string>()));
 }
 
+// The emulated pedal when the address asks for it ("?emulator", or "?emulator=bootloader" for
+// one in its bootloader, at the line's speed), else the pedal the browser lends.
 std::unique_ptr<corvid::FtdiDriver> MakeDriver(corvid::Clock& clock, const QUrlQuery& query) {
+    if (!query.hasQueryItem("emulator")) {
+        return std::make_unique<corvid::WebSerialDriver>();
+    }
     auto emulated = std::make_unique<corvid::EmulatedDriver>(clock);
     emulated->pedal.keepRecords = false;
     emulated->pedal.state.inBootloader = query.queryItemValue("emulator") == "bootloader";

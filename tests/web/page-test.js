@@ -1,0 +1,146 @@
+// The editor's web page in headless Chromium (Debian's), as a user meets it:
+//   node page-test.js PAGE_FOLDER EMULATOR_PROGRAM PICTURES_FOLDER
+// A browser without Web Serial gets the explanation; with Web Serial (a stand-in that carries
+// the bytes to corvid-pedal-emulator on a pseudo-terminal) the page connects to the pedal and
+// reads it, and a click on "Read from pedal" asks the pedal again. Says what it checked.
+'use strict';
+
+const { chromium } = require('playwright-core');
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const [pageFolder, emulatorProgram, pictures] = process.argv.slice(2);
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                 '.svg': 'image/svg+xml' };
+
+function fail(text) {
+  console.error('page-test: ' + text);
+  process.exit(1);
+}
+
+// The page's folder over HTTP on a free port of this machine.
+function serve() {
+  const server = http.createServer(function (request, response) {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(pageFolder, name === '/' ? 'index.html' : name);
+    fs.readFile(file, function (error, data) {
+      if (error) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'text/plain' });
+      response.end(data);
+    });
+  });
+  return new Promise(function (resolve) {
+    server.listen(0, '127.0.0.1', function () { resolve(server); });
+  });
+}
+
+// corvid-pedal-emulator on its pseudo-terminal, with what crossed the line each way counted.
+async function startPedal() {
+  const child = spawn(emulatorProgram, [], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const terminal = await new Promise(function (resolve, reject) {
+    child.stdout.once('data', function (data) { resolve(data.toString().trim()); });
+    child.once('exit', function () { reject(new Error('the emulator ended')); });
+  });
+  return { child, terminal, toPedal: 0, toPage: 0 };
+}
+
+async function waitFor(what, test, limitMs) {
+  const until = Date.now() + limitMs;
+  while (!test()) {
+    if (Date.now() > until) {
+      fail('no ' + what + ' within ' + limitMs / 1000 + ' s');
+    }
+    await new Promise(function (resolve) { setTimeout(resolve, 100); });
+  }
+}
+
+async function main() {
+  fs.mkdirSync(pictures, { recursive: true });
+  const server = await serve();
+  const address = 'http://127.0.0.1:' + server.address().port + '/';
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+
+  // A browser without Web Serial: the explanation and the way to the emulated pedal.
+  {
+    const page = await browser.newPage();
+    await page.addInitScript(function () { delete Navigator.prototype.serial; });
+    await page.goto(address);
+    await page.waitForSelector('#no-serial', { state: 'visible', timeout: 10000 });
+    const link = await page.getAttribute('#try-emulator', 'href');
+    if (link !== '?emulator') {
+      fail('the explanation offers "' + link + '", not the emulated pedal');
+    }
+    await page.screenshot({ path: path.join(pictures, 'no-web-serial.png') });
+    await page.close();
+    console.log('page-test: a browser without Web Serial is told which browsers work');
+  }
+
+  // The pedal through Web Serial.
+  const pedal = await startPedal();
+  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  page.on('pageerror', function (error) { fail('the page failed: ' + error.message); });
+  let line = null;
+  await page.exposeFunction('corvidBridgeOpen', function (options) {
+    // The line's framing as the page asked for it (the bootloader wants even parity).
+    execFileSync('stty', ['-F', pedal.terminal, options.parity === 'even' ? 'parenb' : '-parenb',
+                          '-parodd']);
+    if (line === null) {
+      line = fs.openSync(pedal.terminal, 'r+');
+      const reading = fs.createReadStream(null, { fd: line, autoClose: false });
+      // The terminal ends with the emulator, at the test's end.
+      reading.on('error', function () {});
+      reading.on('data', function (data) {
+        pedal.toPage += data.length;
+        page.evaluate(function (bytes) { window.corvidBridgeDeliver(bytes); }, Array.from(data))
+          .catch(function () {});
+      });
+    }
+  });
+  await page.exposeFunction('corvidBridgeWrite', function (bytes) {
+    pedal.toPedal += bytes.length;
+    fs.writeSync(line, Buffer.from(bytes));
+  });
+  await page.addInitScript({ path: path.join(__dirname, 'serial-shim.js') });
+  const started = Date.now();
+  await page.goto(address);
+  await waitFor('answer from the pedal', function () { return pedal.toPage > 0; }, 60000);
+  console.log('page-test: the page reached the pedal ' + (Date.now() - started) + ' ms after' +
+              ' it was opened');
+  // Connecting reads the whole pedal; once the line is quiet, it is done.
+  async function waitForQuiet() {
+    let last = -1;
+    await waitFor('quiet line', function () {
+      const quiet = pedal.toPage + pedal.toPedal === last;
+      last = pedal.toPage + pedal.toPedal;
+      return quiet;
+    }, 60000);
+    await new Promise(function (resolve) { setTimeout(resolve, 1000); });
+  }
+  await waitForQuiet();
+  await page.screenshot({ path: path.join(pictures, 'connected.png') });
+  const read = { toPedal: pedal.toPedal, toPage: pedal.toPage };
+  console.log('page-test: connected: ' + read.toPedal + ' bytes to the pedal, ' + read.toPage +
+              ' back');
+
+  // "Read from pedal" asks again.
+  await page.mouse.click(403, 115);
+  await waitFor('second reading', function () { return pedal.toPage > read.toPage; }, 30000);
+  console.log('page-test: Read from pedal asked the pedal again');
+  await page.screenshot({ path: path.join(pictures, 'requested.png') });
+
+  await browser.close();
+  pedal.child.kill();
+  server.close();
+}
+
+main().catch(function (error) { fail(error.stack || String(error)); });
