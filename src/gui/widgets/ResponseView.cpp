@@ -144,7 +144,9 @@ void ResponseView::Plot(const QString& title, const std::vector<std::vector<Resp
                         const std::vector<ChartMarker>& markers) {
     auto* view = static_cast<QChartView*>(shown_);
     QChart* old = view->chart();
-    view->setChart(MakeResponseChart(title, curves, markers, palette(), font()));
+    // In its window's colours and font: a look's style sheet gives them to the window.
+    view->setChart(
+        MakeResponseChart(title, curves, markers, window()->palette(), window()->font()));
     delete old;
 }
 

@@ -15,7 +15,7 @@ public:
     // `description` names what the plot shows, for screen readers.
     ResponseView(const QString& description, QWidget* parent);
 
-    // Draws the curves and markers anew in the view's palette and font.
+    // Draws the curves and markers anew in the window's palette and font.
     void Plot(const QString& title, const std::vector<std::vector<ResponsePoint>>& curves,
               const std::vector<ChartMarker>& markers);
     // The chart drawn last (none before the first Plot, nor in a build without charts).
