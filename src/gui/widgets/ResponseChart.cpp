@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPalette>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
