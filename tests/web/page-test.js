@@ -136,7 +136,30 @@ async function main() {
   await page.mouse.click(403, 115);
   await waitFor('second reading', function () { return pedal.toPage > read.toPage; }, 30000);
   console.log('page-test: Read from pedal asked the pedal again');
-  await page.screenshot({ path: path.join(pictures, 'requested.png') });
+  await waitForQuiet();
+
+  // A value typed into Input Level's field (Voices, Tone, Harmonic, Wave and Split are set on
+  // the pedal itself) goes to the pedal at once; Store in pedal keeps it.
+  const before = pedal.toPedal;
+  await page.mouse.click(834, 733);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('50%');
+  await page.keyboard.press('Enter');
+  await waitFor('edit sent to the pedal', function () { return pedal.toPedal > before; }, 30000);
+  await waitForQuiet();
+  console.log('page-test: a typed value went to the pedal (' + (pedal.toPedal - before) +
+              ' bytes)');
+  const edited = pedal.toPedal;
+  await page.mouse.click(548, 115);
+  // The editor asks first ("Save Parameters to pedal?"): Yes.
+  await new Promise(function (resolve) { setTimeout(resolve, 1500); });
+  await page.screenshot({ path: path.join(pictures, 'store-asked.png') });
+  await page.mouse.click(663, 419);
+  await waitFor('store in the pedal', function () { return pedal.toPedal > edited; }, 30000);
+  await waitForQuiet();
+  console.log('page-test: Store in pedal sent ' + (pedal.toPedal - edited) + ' bytes');
+  await page.screenshot({ path: path.join(pictures, 'stored.png') });
+
 
   await browser.close();
   pedal.child.kill();
