@@ -60,6 +60,22 @@ async function waitFor(what, test, limitMs) {
   }
 }
 
+// The files the page keeps in the browser's storage (IndexedDB, one entry a path).
+function keptFiles(page) {
+  return page.evaluate(function () {
+    return new Promise(function (resolve, reject) {
+      const opening = indexedDB.open('/home/web_user');
+      opening.onerror = function () { reject(opening.error); };
+      opening.onsuccess = function () {
+        const listing = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA')
+          .getAllKeys();
+        listing.onsuccess = function () { resolve(listing.result.map(String)); };
+        listing.onerror = function () { reject(listing.error); };
+      };
+    });
+  });
+}
+
 async function main() {
   fs.mkdirSync(pictures, { recursive: true });
   const server = await serve();
@@ -160,6 +176,29 @@ async function main() {
   console.log('page-test: Store in pedal sent ' + (pedal.toPedal - edited) + ' bytes');
   await page.screenshot({ path: path.join(pictures, 'stored.png') });
 
+
+  // A preset saved in the page is kept in the browser's storage and is there after a reload.
+  await page.mouse.click(514, 85);
+  await new Promise(function (resolve) { setTimeout(resolve, 1500); });
+  await page.keyboard.type('Kept in the browser');
+  await page.screenshot({ path: path.join(pictures, 'save-as.png') });
+  await page.keyboard.press('Enter');
+  await new Promise(function (resolve) { setTimeout(resolve, 3000); });
+  await page.screenshot({ path: path.join(pictures, 'saved.png') });
+  const kept = await keptFiles(page);
+  const preset = kept.find(function (name) { return name.endsWith('/Kept in the browser.txt'); });
+  if (preset === undefined) {
+    fail('the preset is not in the browser\'s storage; it holds ' + kept.join(', '));
+  }
+  const answered = pedal.toPage;
+  await page.reload();
+  await waitFor('answer after the reload', function () { return pedal.toPage > answered; }, 60000);
+  await waitForQuiet();
+  await page.screenshot({ path: path.join(pictures, 'reloaded.png') });
+  if (!(await keptFiles(page)).includes(preset)) {
+    fail('the preset is gone after a reload');
+  }
+  console.log('page-test: a saved preset is kept across a reload (' + preset + ')');
 
   await browser.close();
   pedal.child.kill();
