@@ -24,7 +24,11 @@ int RunModal(QDialog& dialog) {
     if (ProgramSuspended()) {
         return QDialog::Rejected;
     }
-    dialog.open();
+    // Modal to the whole page, as exec makes it (open would block only its parent window).
+    if (dialog.windowModality() == Qt::NonModal) {
+        dialog.setWindowModality(Qt::ApplicationModal);
+    }
+    dialog.show();
     const QPointer<QDialog> alive(&dialog);
     while (alive != nullptr && dialog.isVisible()) {
         emscripten_sleep(kLookEveryMs);
