@@ -231,14 +231,23 @@ FtStatus WebSerialDriver::Apply() {
     if (ProgramSuspended()) {
         return ft::IO_ERROR;
     }
-    corvid_serial_close_js();
-    opened_ = wanted_;
-    if (!corvid_serial_open_js(static_cast<int>(open_ - 1), static_cast<int>(opened_.baudRate),
-                               opened_.wordLength, opened_.stopBits == 0 ? 1 : 2, opened_.parity)) {
-        open_ = 0;
-        return ft::IO_ERROR;
+    const auto reopen = [this](const Line& line) {
+        corvid_serial_close_js();
+        return corvid_serial_open_js(static_cast<int>(open_ - 1), static_cast<int>(line.baudRate),
+                                     line.wordLength, line.stopBits == 0 ? 1 : 2, line.parity);
+    };
+    if (reopen(wanted_)) {
+        opened_ = wanted_;
+        return ft::OK;
     }
-    return ft::OK;
+    // A port that refuses the setting keeps what it had and stays usable, as on the desktop.
+    const Line refused = wanted_;
+    wanted_ = opened_;
+    if (reopen(opened_)) {
+        return refused.baudRate != opened_.baudRate ? ft::INVALID_BAUD_RATE : ft::INVALID_PARAMETER;
+    }
+    open_ = 0;
+    return ft::IO_ERROR;
 }
 
 FtStatus WebSerialDriver::SetBaudRate(FtHandle handle, std::uint32_t baudRate) {
