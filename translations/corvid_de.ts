@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Text</name>
+    <message>
+        <source>Imported %1 into %2: new %3, replaced %4, kept as they were %5, the same already %6</source>
+        <translation>%1 nach %2 importiert: neu %3, ersetzt %4, unverändert behalten %5, schon gleich %6</translation>
+    </message>
+    <message>
+        <source>Not imported (they would land outside the data folder):</source>
+        <translation>Nicht importiert (sie lägen außerhalb des Datenordners):</translation>
+    </message>
+    <message>
+        <source>These files differ from the archive&apos;s:
+%1Replace them with the archive&apos;s?</source>
+        <translation>Diese Dateien unterscheiden sich von denen des Archivs:
+%1Durch die des Archivs ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>corvid::Text</name>
     <message>
         <source>parameter</source>
@@ -2911,6 +2928,76 @@ reported on stderr and the exit status is 1.</source>
     <message>
         <source>The plot is drawn in the desktop editor only.</source>
         <translation>Das Diagramm zeigt nur der Desktop-Editor.</translation>
+    </message>
+    <message>
+        <source>To take the archive&apos;s files where they differ: %1</source>
+        <translation>Um die Dateien des Archivs zu nehmen, wo sie sich unterscheiden: %1</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s whole data folder as one zip file</source>
+        <translation>der ganze Datenordner des Editors als eine Zip-Datei</translation>
+    </message>
+    <message>
+        <source>export FILE writes every file of the data folder (library, setlists, history,
+backups, logs, settings) into one zip file; import FILE adds an export&apos;s files
+to the data folder. Files that differ from the archive&apos;s are kept unless you
+answer yes or add --replace.</source>
+        <translation>export FILE schreibt jede Datei des Datenordners (Bibliothek, Setlists, Verlauf,
+Sicherungen, Protokolle, Einstellungen) in eine Zip-Datei; import FILE fügt die
+Dateien eines Exports dem Datenordner hinzu. Dateien, die sich von denen des
+Archivs unterscheiden, bleiben, außer du antwortest ja oder gibst --replace an.</translation>
+    </message>
+    <message>
+        <source>write the data folder into a zip file</source>
+        <translation>den Datenordner in eine Zip-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>add a zip file&apos;s files to the data folder</source>
+        <translation>die Dateien einer Zip-Datei dem Datenordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>the zip file</source>
+        <translation>die Zip-Datei</translation>
+    </message>
+    <message>
+        <source>take the archive&apos;s files where they differ</source>
+        <translation>die Dateien des Archivs nehmen, wo sie sich unterscheiden</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>E&amp;xport All Data…</source>
+        <translation>Alle Daten e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Import All &amp;Data…</source>
+        <translation>Alle Daten i&amp;mportieren…</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than %2 MB; nothing was imported</source>
+        <translation>%1 entpackt sich zu mehr als %2 MB; nichts wurde importiert</translation>
+    </message>
+    <message>
+        <source>%1 is not an export of the editor&apos;s data (no %2 folder in it)</source>
+        <translation>%1 ist kein Export der Daten des Editors (kein Ordner %2 darin)</translation>
+    </message>
+    <message>
+        <source>Export All Data</source>
+        <translation>Alle Daten exportieren</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-Dateien (*.zip)</translation>
+    </message>
+    <message>
+        <source>Import All Data</source>
+        <translation>Alle Daten importieren</translation>
+    </message>
+    <message>
+        <source>Imported settings take effect when the editor starts again.</source>
+        <translation>Importierte Einstellungen gelten ab dem nächsten Start des Editors.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Text</name>
+    <message>
+        <source>Imported %1 into %2: new %3, replaced %4, kept as they were %5, the same already %6</source>
+        <translation>%1 importado en %2: nuevos %3, reemplazados %4, conservados como estaban %5, ya iguales %6</translation>
+    </message>
+    <message>
+        <source>Not imported (they would land outside the data folder):</source>
+        <translation>No importados (quedarían fuera de la carpeta de datos):</translation>
+    </message>
+    <message>
+        <source>These files differ from the archive&apos;s:
+%1Replace them with the archive&apos;s?</source>
+        <translation>Estos archivos difieren de los del archivo zip:
+%1¿Reemplazarlos por los del archivo zip?</translation>
+    </message>
+</context>
+<context>
     <name>corvid::Text</name>
     <message>
         <source>parameter</source>
@@ -2911,6 +2928,76 @@ reported on stderr and the exit status is 1.</source>
     <message>
         <source>The plot is drawn in the desktop editor only.</source>
         <translation>El gráfico solo se dibuja en el editor de escritorio.</translation>
+    </message>
+    <message>
+        <source>To take the archive&apos;s files where they differ: %1</source>
+        <translation>Para tomar los archivos del zip donde difieren: %1</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s whole data folder as one zip file</source>
+        <translation>toda la carpeta de datos del editor en un archivo zip</translation>
+    </message>
+    <message>
+        <source>export FILE writes every file of the data folder (library, setlists, history,
+backups, logs, settings) into one zip file; import FILE adds an export&apos;s files
+to the data folder. Files that differ from the archive&apos;s are kept unless you
+answer yes or add --replace.</source>
+        <translation>export FILE escribe cada archivo de la carpeta de datos (biblioteca, setlists,
+historial, copias, registros, ajustes) en un archivo zip; import FILE añade los
+archivos de una exportación a la carpeta de datos. Los archivos que difieren de
+los del zip se conservan, salvo que respondas sí o añadas --replace.</translation>
+    </message>
+    <message>
+        <source>write the data folder into a zip file</source>
+        <translation>escribir la carpeta de datos en un archivo zip</translation>
+    </message>
+    <message>
+        <source>add a zip file&apos;s files to the data folder</source>
+        <translation>añadir los archivos de un zip a la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>the zip file</source>
+        <translation>el archivo zip</translation>
+    </message>
+    <message>
+        <source>take the archive&apos;s files where they differ</source>
+        <translation>tomar los archivos del zip donde difieren</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exportado a %2</translation>
+    </message>
+    <message>
+        <source>E&amp;xport All Data…</source>
+        <translation>E&amp;xportar todos los datos…</translation>
+    </message>
+    <message>
+        <source>Import All &amp;Data…</source>
+        <translation>Importar t&amp;odos los datos…</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than %2 MB; nothing was imported</source>
+        <translation>%1 se descomprime en más de %2 MB; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1 is not an export of the editor&apos;s data (no %2 folder in it)</source>
+        <translation>%1 no es una exportación de los datos del editor (no contiene la carpeta %2)</translation>
+    </message>
+    <message>
+        <source>Export All Data</source>
+        <translation>Exportar todos los datos</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Archivos zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Import All Data</source>
+        <translation>Importar todos los datos</translation>
+    </message>
+    <message>
+        <source>Imported settings take effect when the editor starts again.</source>
+        <translation>Los ajustes importados se aplican al volver a iniciar el editor.</translation>
     </message>
 </context>
 </TS>

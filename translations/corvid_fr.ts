@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Text</name>
+    <message>
+        <source>Imported %1 into %2: new %3, replaced %4, kept as they were %5, the same already %6</source>
+        <translation>%1 importé dans %2 : nouveaux %3, remplacés %4, gardés tels quels %5, déjà identiques %6</translation>
+    </message>
+    <message>
+        <source>Not imported (they would land outside the data folder):</source>
+        <translation>Non importés (ils atterriraient hors du dossier de données) :</translation>
+    </message>
+    <message>
+        <source>These files differ from the archive&apos;s:
+%1Replace them with the archive&apos;s?</source>
+        <translation>Ces fichiers diffèrent de ceux de l&apos;archive :
+%1Les remplacer par ceux de l&apos;archive ?</translation>
+    </message>
+</context>
+<context>
     <name>corvid::Text</name>
     <message>
         <source>parameter</source>
@@ -2911,6 +2928,76 @@ reported on stderr and the exit status is 1.</source>
     <message>
         <source>The plot is drawn in the desktop editor only.</source>
         <translation>Le graphique n&apos;est tracé que dans l&apos;éditeur de bureau.</translation>
+    </message>
+    <message>
+        <source>To take the archive&apos;s files where they differ: %1</source>
+        <translation>Pour prendre les fichiers de l&apos;archive là où ils diffèrent : %1</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s whole data folder as one zip file</source>
+        <translation>tout le dossier de données de l&apos;éditeur en un fichier zip</translation>
+    </message>
+    <message>
+        <source>export FILE writes every file of the data folder (library, setlists, history,
+backups, logs, settings) into one zip file; import FILE adds an export&apos;s files
+to the data folder. Files that differ from the archive&apos;s are kept unless you
+answer yes or add --replace.</source>
+        <translation>export FILE écrit chaque fichier du dossier de données (bibliothèque, setlists,
+historique, sauvegardes, journaux, réglages) dans un fichier zip ; import FILE
+ajoute les fichiers d&apos;un export au dossier de données. Les fichiers qui diffèrent
+de ceux de l&apos;archive sont gardés, sauf si vous répondez oui ou ajoutez --replace.</translation>
+    </message>
+    <message>
+        <source>write the data folder into a zip file</source>
+        <translation>écrire le dossier de données dans un fichier zip</translation>
+    </message>
+    <message>
+        <source>add a zip file&apos;s files to the data folder</source>
+        <translation>ajouter les fichiers d&apos;un fichier zip au dossier de données</translation>
+    </message>
+    <message>
+        <source>the zip file</source>
+        <translation>le fichier zip</translation>
+    </message>
+    <message>
+        <source>take the archive&apos;s files where they differ</source>
+        <translation>prendre les fichiers de l&apos;archive là où ils diffèrent</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exporté vers %2</translation>
+    </message>
+    <message>
+        <source>E&amp;xport All Data…</source>
+        <translation>E&amp;xporter toutes les données…</translation>
+    </message>
+    <message>
+        <source>Import All &amp;Data…</source>
+        <translation>Importer toutes les &amp;données…</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than %2 MB; nothing was imported</source>
+        <translation>%1 se décompresse en plus de %2 Mo ; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1 is not an export of the editor&apos;s data (no %2 folder in it)</source>
+        <translation>%1 n&apos;est pas un export des données de l&apos;éditeur (aucun dossier %2 dedans)</translation>
+    </message>
+    <message>
+        <source>Export All Data</source>
+        <translation>Exporter toutes les données</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Fichiers zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Import All Data</source>
+        <translation>Importer toutes les données</translation>
+    </message>
+    <message>
+        <source>Imported settings take effect when the editor starts again.</source>
+        <translation>Les réglages importés s&apos;appliquent au prochain démarrage de l&apos;éditeur.</translation>
     </message>
 </context>
 </TS>

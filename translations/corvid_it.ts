@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Text</name>
+    <message>
+        <source>Imported %1 into %2: new %3, replaced %4, kept as they were %5, the same already %6</source>
+        <translation>Importato %1 in %2: nuovi %3, sostituiti %4, lasciati com&apos;erano %5, già uguali %6</translation>
+    </message>
+    <message>
+        <source>Not imported (they would land outside the data folder):</source>
+        <translation>Non importati (finirebbero fuori dalla cartella dei dati):</translation>
+    </message>
+    <message>
+        <source>These files differ from the archive&apos;s:
+%1Replace them with the archive&apos;s?</source>
+        <translation>Questi file sono diversi da quelli dell&apos;archivio:
+%1Sostituirli con quelli dell&apos;archivio?</translation>
+    </message>
+</context>
+<context>
     <name>corvid::Text</name>
     <message>
         <source>parameter</source>
@@ -2911,6 +2928,76 @@ reported on stderr and the exit status is 1.</source>
     <message>
         <source>The plot is drawn in the desktop editor only.</source>
         <translation>Il grafico è disegnato solo nell&apos;editor per desktop.</translation>
+    </message>
+    <message>
+        <source>To take the archive&apos;s files where they differ: %1</source>
+        <translation>Per prendere i file dell&apos;archivio dove sono diversi: %1</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s whole data folder as one zip file</source>
+        <translation>l&apos;intera cartella dei dati dell&apos;editor in un file zip</translation>
+    </message>
+    <message>
+        <source>export FILE writes every file of the data folder (library, setlists, history,
+backups, logs, settings) into one zip file; import FILE adds an export&apos;s files
+to the data folder. Files that differ from the archive&apos;s are kept unless you
+answer yes or add --replace.</source>
+        <translation>export FILE scrive ogni file della cartella dei dati (libreria, scalette, cronologia,
+backup, log, impostazioni) in un file zip; import FILE aggiunge i file di
+un&apos;esportazione alla cartella dei dati. I file diversi da quelli dell&apos;archivio
+restano come sono, a meno che tu risponda sì o aggiunga --replace.</translation>
+    </message>
+    <message>
+        <source>write the data folder into a zip file</source>
+        <translation>scrive la cartella dei dati in un file zip</translation>
+    </message>
+    <message>
+        <source>add a zip file&apos;s files to the data folder</source>
+        <translation>aggiunge i file di un file zip alla cartella dei dati</translation>
+    </message>
+    <message>
+        <source>the zip file</source>
+        <translation>il file zip</translation>
+    </message>
+    <message>
+        <source>take the archive&apos;s files where they differ</source>
+        <translation>prende i file dell&apos;archivio dove sono diversi</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 esportata in %2</translation>
+    </message>
+    <message>
+        <source>E&amp;xport All Data…</source>
+        <translation>Esporta t&amp;utti i dati…</translation>
+    </message>
+    <message>
+        <source>Import All &amp;Data…</source>
+        <translation>I&amp;mporta tutti i dati…</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than %2 MB; nothing was imported</source>
+        <translation>%1 si espande a più di %2 MB; non è stato importato nulla</translation>
+    </message>
+    <message>
+        <source>%1 is not an export of the editor&apos;s data (no %2 folder in it)</source>
+        <translation>%1 non è un&apos;esportazione dei dati dell&apos;editor (non contiene la cartella %2)</translation>
+    </message>
+    <message>
+        <source>Export All Data</source>
+        <translation>Esporta tutti i dati</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>File zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Import All Data</source>
+        <translation>Importa tutti i dati</translation>
+    </message>
+    <message>
+        <source>Imported settings take effect when the editor starts again.</source>
+        <translation>Le impostazioni importate valgono dal prossimo avvio dell&apos;editor.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Text</name>
+    <message>
+        <source>Imported %1 into %2: new %3, replaced %4, kept as they were %5, the same already %6</source>
+        <translation>%1 を %2 に読み込みました: 新規 %3、置き換え %4、そのまま残した %5、同じだった %6</translation>
+    </message>
+    <message>
+        <source>Not imported (they would land outside the data folder):</source>
+        <translation>読み込まなかったもの (データフォルダーの外に出てしまうため):</translation>
+    </message>
+    <message>
+        <source>These files differ from the archive&apos;s:
+%1Replace them with the archive&apos;s?</source>
+        <translation>次のファイルはアーカイブのものと異なります:
+%1アーカイブのもので置き換えますか?</translation>
+    </message>
+</context>
+<context>
     <name>corvid::Text</name>
     <message>
         <source>parameter</source>
@@ -2903,6 +2920,76 @@ reported on stderr and the exit status is 1.</source>
     <message>
         <source>The plot is drawn in the desktop editor only.</source>
         <translation>グラフはデスクトップ版エディターでのみ表示されます。</translation>
+    </message>
+    <message>
+        <source>To take the archive&apos;s files where they differ: %1</source>
+        <translation>異なるファイルをアーカイブのもので置き換えるには: %1</translation>
+    </message>
+    <message>
+        <source>the editor&apos;s whole data folder as one zip file</source>
+        <translation>エディターのデータフォルダー全体を 1 つの zip ファイルに</translation>
+    </message>
+    <message>
+        <source>export FILE writes every file of the data folder (library, setlists, history,
+backups, logs, settings) into one zip file; import FILE adds an export&apos;s files
+to the data folder. Files that differ from the archive&apos;s are kept unless you
+answer yes or add --replace.</source>
+        <translation>export FILE はデータフォルダーのすべてのファイル (ライブラリ、セットリスト、履歴、
+バックアップ、ログ、設定) を 1 つの zip ファイルに書き出します。import FILE は
+書き出したファイルをデータフォルダーに加えます。アーカイブと異なるファイルは、
+yes と答えるか --replace を付けない限りそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>write the data folder into a zip file</source>
+        <translation>データフォルダーを zip ファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>add a zip file&apos;s files to the data folder</source>
+        <translation>zip ファイルの中身をデータフォルダーに加える</translation>
+    </message>
+    <message>
+        <source>the zip file</source>
+        <translation>zip ファイル</translation>
+    </message>
+    <message>
+        <source>take the archive&apos;s files where they differ</source>
+        <translation>異なるファイルはアーカイブのものを使う</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 を %2 に書き出しました</translation>
+    </message>
+    <message>
+        <source>E&amp;xport All Data…</source>
+        <translation>すべてのデータを書き出す(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>Import All &amp;Data…</source>
+        <translation>すべてのデータを読み込む(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than %2 MB; nothing was imported</source>
+        <translation>%1 は展開すると %2 MB を超えます。何も読み込みませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is not an export of the editor&apos;s data (no %2 folder in it)</source>
+        <translation>%1 はエディターのデータの書き出しではありません (%2 フォルダーがありません)</translation>
+    </message>
+    <message>
+        <source>Export All Data</source>
+        <translation>すべてのデータを書き出す</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>zip ファイル (*.zip)</translation>
+    </message>
+    <message>
+        <source>Import All Data</source>
+        <translation>すべてのデータを読み込む</translation>
+    </message>
+    <message>
+        <source>Imported settings take effect when the editor starts again.</source>
+        <translation>読み込んだ設定はエディターを次に起動したときに有効になります。</translation>
     </message>
 </context>
 </TS>

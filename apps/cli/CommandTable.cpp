@@ -45,18 +45,19 @@ Command SendCommand();
 Command HistoryCommand();
 Command SetlistCommand();
 Command LibraryCommand();
+Command DataCommand();
 Command DiffCommand();
 Command CompletionCommand();
 
 const std::vector<Command>& Table() {
     static const std::vector<Command> table = {
-        ListCommand(),         DoctorCommand(),       InfoCommand(),       UploadCommand(),
-        SetCommand(),          StoreCommand(),        AssignCommand(),     FootswitchCommand(),
-        TuningUploadCommand(), SetTuningCommand(),    NoteCutCommand(),    TuningFiltersCommand(),
-        MidiChannelCommand(),  PresetCommand(),       FlashCommand(),      VersionCommand(),
-        EepromCommand(),       CoefficientsCommand(), BackupCommand(),     RestoreCommand(),
-        ReportCommand(),       SendCommand(),         HistoryCommand(),    SetlistCommand(),
-        LibraryCommand(),      DiffCommand(),         CompletionCommand(),
+        ListCommand(),         DoctorCommand(),       InfoCommand(),    UploadCommand(),
+        SetCommand(),          StoreCommand(),        AssignCommand(),  FootswitchCommand(),
+        TuningUploadCommand(), SetTuningCommand(),    NoteCutCommand(), TuningFiltersCommand(),
+        MidiChannelCommand(),  PresetCommand(),       FlashCommand(),   VersionCommand(),
+        EepromCommand(),       CoefficientsCommand(), BackupCommand(),  RestoreCommand(),
+        ReportCommand(),       SendCommand(),         HistoryCommand(), SetlistCommand(),
+        LibraryCommand(),      DataCommand(),         DiffCommand(),    CompletionCommand(),
     };
     return table;
 }

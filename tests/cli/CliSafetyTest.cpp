@@ -119,6 +119,7 @@ TEST(CliSafety, NothingIsReplacedUnasked) {
         {"--emulator", "report", kept},
         {"--emulator", "eeprom", "read", "--end", "3", "-o", kept},
         {"setlist", "sheet", "Gig", "-o", sheet},
+        {"data", "export", kept},
     };
     for (const QStringList& words : writers) {
         WriteFile(dir, QFileInfo(words.last()).fileName(), "the user's");
@@ -133,6 +134,54 @@ TEST(CliSafety, NothingIsReplacedUnasked) {
         const CliRun forced = Cli(words + QStringList{"--force"});
         EXPECT_EQ(forced.exitCode, 0) << words.join(' ').toStdString() << ": " << forced.err;
     }
+}
+
+// The words a POSIX shell makes of a pasted line.
+QStringList ShellWords(const QString& line) {
+    QProcess shell;
+    shell.start("/bin/sh", {"-c", "set -- " + line + "; printf '%s\\0' \"$@\""});
+    shell.waitForFinished();
+    QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QChar(0));
+    words.removeLast();
+    return words;
+}
+
+// The data folder out as one zip and back in: a file changed since is kept, and the command
+// suggested to take the archive's instead does so when pasted (a quote in the name too).
+TEST(CliSafety, AnImportKeepsTheUsersFilesUnlessToldAndSaysHow) {
+    QTemporaryDir dir;
+    const QString preset = Home().filePath("Documents/KALVO/Corvid MK3/Preset/Zip Test.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(preset).path()));
+    const auto put = [&preset](const QByteArray& bytes) {
+        QFile file(preset);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto read = [&preset] {
+        QFile file(preset);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    put("before");
+    const QString zip = dir.filePath("it's all.zip");
+    const CliRun exported = Cli({"data", "export", zip});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out, "Exported " + Home().filePath("Documents/KALVO").toStdString() +
+                                " to " + zip.toStdString() + "\n");
+
+    put("since");
+    const CliRun kept = Cli({"data", "import", zip});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(read(), "since");
+    EXPECT_NE(kept.out.find(": new 0, replaced 0, kept as they were 1, the same already "),
+              std::string::npos)
+        << kept.out;
+    const QRegularExpressionMatch line =
+        QRegularExpression("`(corvid-cli [^`]*)`").match(QString::fromStdString(kept.out));
+    const QStringList suggested = ShellWords(line.captured(1));
+    ASSERT_EQ(suggested.mid(1), (QStringList{"data", "import", "--replace", zip})) << kept.out;
+    const CliRun replaced = Cli(suggested.mid(1));
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_EQ(read(), "before");
 }
 
 // An image is judged by what the file is before its name: missing, empty or a folder says so.

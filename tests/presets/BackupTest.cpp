@@ -125,6 +125,8 @@ TEST(Backup, TheReportIsSavedOrTheFailureSaid) {
     EXPECT_EQ(report.rfind("Corvid Editor diagnostic report\nWritten: ", 0), 0u);
     EXPECT_EQ(t.dialogs.messages[1].rfind("Error saving file: ", 0), 0u) << t.dialogs.messages[1];
     EXPECT_FALSE(fs::exists(nowhere));
+    // Only the file that was written is handed on (a web page downloads it).
+    EXPECT_EQ(t.dialogs.saved, std::vector<fs::path>{saved});
 }
 
 TEST(Backup, ArmingUpgradeModeOffersABackupAndTheReportIsComplete) {
@@ -141,6 +143,7 @@ TEST(Backup, ArmingUpgradeModeOffersABackupAndTheReportIsComplete) {
                                 QDate::currentDate().toString(Qt::ISODate).toStdString()));
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(t.dialogs.messages.back(), "File saved successfully: " + file.string());
+    EXPECT_EQ(t.dialogs.saved, std::vector<fs::path>{file});
 
     const std::string report = t.core().tools().Report("the log");
     for (const std::string& part :

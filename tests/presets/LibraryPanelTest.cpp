@@ -312,6 +312,7 @@ TEST(LibraryPanel, ASetlistIsSteppedThroughOnStageAndPrinted) {
     QFile written(QString::fromStdString(pdf.string()));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
+    EXPECT_EQ(t.dialogs.saved, std::vector<fs::path>{pdf});
 }
 
 // The gig view, the setlist's questions and the core's messages speak the language chosen, and

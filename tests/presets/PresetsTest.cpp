@@ -178,6 +178,7 @@ TEST_F(PresetsTest, SaveWritesTheFormatAndLoadBringsTheValuesBack) {
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(t.dialogs.messages.back(), "File saved successfully: " + file.string());
     EXPECT_EQ(t.dialogs.messageKinds.back(), MessageKind::Information);
+    EXPECT_EQ(t.dialogs.saved, std::vector<fs::path>{file});
     const std::string bytes = ReadBytes(file);
     ASSERT_EQ(bytes.size(), 137u);
     EXPECT_EQ(bytes.substr(0, 3), kBom);

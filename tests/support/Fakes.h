@@ -48,6 +48,10 @@ public:
     std::filesystem::path ChooseFolder(const FileDialogRequest& request) override {
         return OpenFileName(request);
     }
+    bool Saved(const std::filesystem::path& written) override {
+        saved.push_back(written);
+        return true;
+    }
 
     std::deque<std::string> texts;
     std::vector<std::string> messages;
@@ -59,6 +63,8 @@ public:
     std::deque<bool> answers;
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::filesystem::path> fileNames;
+    // What the program said it finished writing, in order.
+    std::vector<std::filesystem::path> saved;
     // Runs inside each message box, as a user could act while it is open.
     std::function<void(const std::string&)> onMessage;
 };

@@ -70,6 +70,10 @@ public:
     }
     // A folder chosen to read from or write into; empty when the dialog was cancelled.
     virtual std::filesystem::path ChooseFolder(const FileDialogRequest& /*request*/) { return {}; }
+    // What SaveFileName or ChooseFolder gave now holds all that was written there. Where the
+    // program's files are not the user's own (a web page's), this hands them over; false (the
+    // reason shown) when that failed, so the save is not reported done.
+    virtual bool Saved(const std::filesystem::path& /*written*/) { return true; }
 };
 
 // A repeating timer driven by the clock that created it.

@@ -187,6 +187,9 @@ bool Presets::WritePresetFile(const std::string& text) {
         dialogs_.ShowMessage(Text::Phrase("Error saving file: %1", {error}), MessageKind::Error);
         return false;
     }
+    if (!dialogs_.Saved(path)) {
+        return false;
+    }
     dialogs_.ShowMessage(Text::Phrase("File saved successfully: %1", {path.string()}),
                          MessageKind::Information);
     RememberRecent(path);

@@ -29,6 +29,9 @@ Result<std::filesystem::path> BackupOperations::BackUpToChosenFile(const std::st
     if (const Result<> written = BackUp(file); !written) {
         return Result<std::filesystem::path>::Refused(written.reason);
     }
+    if (!m.dialogs.Saved(file)) {
+        return Result<std::filesystem::path>::Refused("nothing was done");
+    }
     return Result<std::filesystem::path>::Done(file);
 }
 

@@ -58,6 +58,7 @@ public:
     std::filesystem::path ChooseFolder(const FileDialogRequest& request) override {
         return shown_.ChooseFolder(request);
     }
+    bool Saved(const std::filesystem::path& written) override { return shown_.Saved(written); }
 
     std::string lastMessage;
     // Messages are only remembered (the connection doctor says what it found its own way).

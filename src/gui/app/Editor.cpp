@@ -352,6 +352,9 @@ void Editor::BuildStudio(const ParameterActions& actions) {
     classic.menuFile->insertAction(classic.menuBackUpPedal, menuExportGigSheet);
     QObject::connect(menuExportGigSheet, &QAction::triggered, &library,
                      [this] { ExportGigSheet(); });
+    // After the import itself (connected first): a page's folders are not watched.
+    QObject::connect(classic.menuImportData, &QAction::triggered, &library,
+                     [&library] { library.Refresh(); });
 }
 
 void Editor::ExportGigSheet() {
@@ -409,7 +412,10 @@ void Editor::ExportGigSheet() {
         core.state(), file, GigSheetPageSize(QLocale::system()));
     if (!written) {
         dialogs_->ShowMessage(written.reason, MessageKind::Error);
+        return;
     }
+    // Handed over (a page's download); a failure is said there.
+    dialogs_->Saved(file);
 }
 
 std::vector<std::pair<int, QWidget*>> Editor::EmbeddedTools() const {

@@ -8,6 +8,7 @@
 #include "preferences/DataFolder.h"
 #include "preferences/Look.h"
 #include "preferences/MidiChannel.h"
+#include "print/DataArchive.h"
 #include "session/Session.h"
 #include "updates/EffectInfo.h"
 #include "updates/TformNewVersionMsg.h"
@@ -164,6 +165,12 @@ void TformMain::ConnectCommands() {
     connect(menuBackUpPedal, &QAction::triggered, this, [this] { menuBackUpPedalClick(); });
     connect(menuRestorePedal, &QAction::triggered, this, [this] { menuRestorePedalClick(); });
     connect(menuSaveReport, &QAction::triggered, this, [this] { menuSaveReportClick(); });
+    connect(menuExportData, &QAction::triggered, this, [this] {
+        ExportAllData(*dialogs_, session_->preferences().DataFolderPath(),
+                      QDate::currentDate().toString(Qt::ISODate).toStdString());
+    });
+    connect(menuImportData, &QAction::triggered, this,
+            [this] { ImportAllData(*dialogs_, session_->preferences().DataFolderPath()); });
     connect(menuLoadIR, &QAction::triggered, this,
             [this] { session_->tools().LoadImpulseResponse(); });
     connect(btnGetFXInfo, &QPushButton::clicked, this, [this] { btnGetFXInfoClick(); });
@@ -360,6 +367,9 @@ void TformMain::menuSaveReportClick() {
     if (!WriteFileAtomically(
             file, session_->tools().Report(console_->Memo1->PlainText().toStdString()), error)) {
         dialogs.ShowMessage(Text::Phrase("Error saving file: %1", {error}), MessageKind::Error);
+        return;
+    }
+    if (!dialogs.Saved(file)) {
         return;
     }
     dialogs.ShowMessage(Text::Phrase("File saved successfully: %1", {file.string()}),

@@ -113,6 +113,9 @@ public:
     QMenu* menuRecentPresets;
     QAction* menuBackUpPedal;
     QAction* menuRestorePedal;
+    // The whole data folder as one zip file, out and back in.
+    QAction* menuExportData;
+    QAction* menuImportData;
     QAction* menuHistory;
     QAction* menuCompare;
     QAction* menuLoadIR;

@@ -46,6 +46,8 @@ void TformMain::BuildMenus() {
     menuRecentPresets->setObjectName("menuRecentPresets");
     menuBackUpPedal = AddItem(menuFile, "menuBackUpPedal", Text::N("&Back Up Pedal\u2026"));
     menuRestorePedal = AddItem(menuFile, "menuRestorePedal", Text::N("R&estore Pedal\u2026"));
+    menuExportData = AddItem(menuFile, "menuExportData", Text::N("E&xport All Data\u2026"));
+    menuImportData = AddItem(menuFile, "menuImportData", Text::N("Import All &Data\u2026"));
     menuHistory = AddItem(menuFile, "menuHistory", Text::N("&History\u2026"));
     menuCompare = AddItem(menuFile, "menuCompare", Text::N("Co&mpare\u2026"));
     menuLoadIR = AddItem(menuFile, "menuLoadIR", Text::N("Load &IR"));

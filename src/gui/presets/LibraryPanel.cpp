@@ -562,6 +562,9 @@ void LibraryPanel::ShowMenu(const QPoint& at) {
             return;
         }
         const Result<int> copied = library_.ExportBank(bank, folder);
+        if (copied && !dialogs_.Saved(folder)) {
+            return;
+        }
         dialogs_.ShowMessage(copied ? std::to_string(copied.value) + " presets copied to " +
                                           folder.string()
                                     : copied.reason,
