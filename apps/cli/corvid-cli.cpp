@@ -381,13 +381,7 @@ int main(int argc, char* argv[]) {
     RealClock clock;
     std::unique_ptr<FtdiDriver> driver;
     if (line.options.emulator) {
-        auto emulated = std::make_unique<EmulatedDriver>(clock);
-        emulated->pedal.state.inBootloader = line.options.inBootloader;
-        // At the line's speed, so an upgrade takes as long as on a pedal.
-        if (line.options.inBootloader) {
-            emulated->Pace(115200);
-        }
-        driver = std::move(emulated);
+        driver = EmulatedDriver::Offered(clock, line.options.inBootloader);
     } else {
         driver = std::make_unique<SerialPortDriver>(clock, line.options.ports);
     }

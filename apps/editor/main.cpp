@@ -29,18 +29,12 @@
 
 namespace {
 
-// The emulated pedal (in its bootloader, at the line's speed so an upgrade takes as long as on a
-// pedal), or the serial ports with those named on the command line.
+// The emulated pedal (in its bootloader), or the serial ports with those named on the command
+// line.
 std::unique_ptr<corvid::FtdiDriver> MakeDriver(corvid::Clock& clock, bool emulator,
                                                bool inBootloader, const QStringList& ports) {
     if (emulator) {
-        auto emulated = std::make_unique<corvid::EmulatedDriver>(clock);
-        emulated->pedal.state.inBootloader = inBootloader;
-        emulated->pedal.keepRecords = false;
-        if (inBootloader) {
-            emulated->Pace(115200);
-        }
-        return emulated;
+        return corvid::EmulatedDriver::Offered(clock, inBootloader);
     }
     std::vector<std::string> extraPorts;
     for (const QString& path : ports) {

@@ -7,6 +7,16 @@ namespace corvid {
 EmulatedDriver::EmulatedDriver(Clock& clock)
     : devices{{kSerialNumber, "FT230X Basic UART"}}, clock_(clock) {}
 
+std::unique_ptr<EmulatedDriver> EmulatedDriver::Offered(Clock& clock, bool inBootloader) {
+    auto emulated = std::make_unique<EmulatedDriver>(clock);
+    emulated->pedal.keepRecords = false;
+    emulated->pedal.state.inBootloader = inBootloader;
+    if (inBootloader) {
+        emulated->Pace(115200);
+    }
+    return emulated;
+}
+
 void EmulatedDriver::ScheduleArrival() {
     const std::int64_t now = clock_.NowMs();
     const std::optional<std::int64_t> next = pedal.NextArrivalMs(now);

@@ -39,6 +39,10 @@ public:
     // Replies reach the host side at the times the pedal gives them; a clock timer signals each
     // arrival, so waits wake in virtual time as in real time.
     explicit EmulatedDriver(Clock& clock);
+    // The emulated pedal the editor, the command line and the page offer: nothing recorded (it
+    // may run for hours), and in its bootloader at the line's speed, so an upgrade takes as long
+    // as on a pedal.
+    static std::unique_ptr<EmulatedDriver> Offered(Clock& clock, bool inBootloader);
 
     FtStatus ListDeviceCount(std::uint32_t& count) override;
     FtStatus ListDeviceByIndex(std::uint32_t index, std::uint32_t flags, FtListText& text) override;
