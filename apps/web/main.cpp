@@ -1,9 +1,9 @@
 // The editor as a web page: Studio over the pedal the browser lends through Web Serial, or over
 // the built-in emulated pedal when the address asks for it ("?emulator").
+#include "BrowserDialogs.h"
 #include "BrowserStorage.h"
 #include "app/Application.h"
 #include "app/Editor.h"
-#include "app/QtDialogs.h"
 #include "base/WebClock.h"
 #include "emulator/EmulatedDriver.h"
 #include "link/WebSerialDriver.h"
@@ -30,18 +30,12 @@ QUrl PageAddress() {
 }
 
 // The emulated pedal when the address asks for it ("?emulator", or "?emulator=bootloader" for
-// one in its bootloader, at the line's speed), else the pedal the browser lends.
+// one in its bootloader), else the pedal the browser lends.
 std::unique_ptr<corvid::FtdiDriver> MakeDriver(corvid::Clock& clock, const QUrlQuery& query) {
     if (!query.hasQueryItem("emulator")) {
         return std::make_unique<corvid::WebSerialDriver>();
     }
-    auto emulated = std::make_unique<corvid::EmulatedDriver>(clock);
-    emulated->pedal.keepRecords = false;
-    emulated->pedal.state.inBootloader = query.queryItemValue("emulator") == "bootloader";
-    if (emulated->pedal.state.inBootloader) {
-        emulated->Pace(115200);
-    }
-    return emulated;
+    return corvid::EmulatedDriver::Offered(clock, query.queryItemValue("emulator") == "bootloader");
 }
 
 } // namespace
@@ -54,7 +48,7 @@ int main(int argc, char* argv[]) {
     // The page's one thread never returns from exec (the browser runs its loop), so what the
     // editor uses lives for the page's life.
     static corvid::WebClock clock;
-    static corvid::QtDialogs dialogs;
+    static corvid::BrowserDialogs dialogs;
     static const std::unique_ptr<corvid::FtdiDriver> driver = MakeDriver(clock, query);
     static std::unique_ptr<corvid::BrowserStorage> storage;
     static std::unique_ptr<corvid::Editor> editor;

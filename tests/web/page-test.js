@@ -1,11 +1,14 @@
 // The editor's web page in headless Chromium (Debian's), as a user meets it:
 //   node page-test.js PAGE_FOLDER EMULATOR_PROGRAM PICTURES_FOLDER
-// A browser without Web Serial gets the explanation; with Web Serial (a stand-in that carries
-// the bytes to corvid-pedal-emulator on a pseudo-terminal) the page connects to the pedal and
-// reads it, and a click on "Read from pedal" asks the pedal again. Says what it checked.
+// A browser without Web Serial gets the explanation; with Web Serial (a stand-in whose bytes
+// travel over a local WebSocket to corvid-pedal-emulator on a pseudo-terminal) the page
+// connects to the pedal and reads it, asks again, edits, stores, keeps a preset across a
+// reload, moves the data folder to another profile as one zip, and upgrades a pedal in its
+// bootloader. Says what it checked.
 'use strict';
 
 const { chromium } = require('playwright-core');
+const { WebSocketServer } = require('ws');
 const { spawn } = require('child_process');
 const fs = require('fs');
 const http = require('http');
@@ -76,30 +79,47 @@ function keptFiles(page) {
   });
 }
 
+// The Web Serial stand-in's far end: a local WebSocket whose binary messages are the line's
+// bytes, carried to and from the pedal's pseudo-terminal (opened once: a reopened port, as for
+// the bootloader's framing, is a new connection to the same line). A pseudo-terminal has no
+// parity: the line takes the page's framing as given (the bridge's part), and the emulated
+// bootloader is told to take bytes as they come (--lenient-framing).
+async function bridgeTo(pedal) {
+  const server = new WebSocketServer({ host: '127.0.0.1', port: 0 });
+  await new Promise(function (resolve) { server.once('listening', resolve); });
+  const line = fs.openSync(pedal.terminal, 'r+');
+  const reading = fs.createReadStream(null, { fd: line, autoClose: false });
+  // The terminal ends with the emulator, at the test's end.
+  reading.on('error', function () {});
+  let socket = null;
+  reading.on('data', function (data) {
+    pedal.toPage += data.length;
+    if (socket !== null) {
+      socket.send(data);
+    }
+  });
+  server.on('connection', function (connected) {
+    socket = connected;
+    connected.on('message', function (data) {
+      pedal.toPedal += data.length;
+      fs.writeSync(line, data);
+    });
+    connected.on('close', function () {
+      if (socket === connected) {
+        socket = null;
+      }
+    });
+  });
+  pedal.bridge = server;
+  return 'ws://127.0.0.1:' + server.address().port + '/';
+}
+
 // The page in a new tab with the Web Serial stand-in, its bytes carried to and from the pedal.
 async function pageOver(browser, pedal) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   page.on('pageerror', function (error) { fail('the page failed: ' + error.message); });
-  let line = null;
-  // A pseudo-terminal has no parity: the line takes the page's framing as given (the bridge's
-  // part), and the emulated bootloader is told to take bytes as they come (--lenient-framing).
-  await page.exposeFunction('corvidBridgeOpen', function () {
-    if (line === null) {
-      line = fs.openSync(pedal.terminal, 'r+');
-      const reading = fs.createReadStream(null, { fd: line, autoClose: false });
-      // The terminal ends with the emulator, at the test's end.
-      reading.on('error', function () {});
-      reading.on('data', function (data) {
-        pedal.toPage += data.length;
-        page.evaluate(function (bytes) { window.corvidBridgeDeliver(bytes); }, Array.from(data))
-          .catch(function () {});
-      });
-    }
-  });
-  await page.exposeFunction('corvidBridgeWrite', function (bytes) {
-    pedal.toPedal += bytes.length;
-    fs.writeSync(line, Buffer.from(bytes));
-  });
+  const address = await bridgeTo(pedal);
+  await page.addInitScript(function (bridge) { window.corvidBridge = bridge; }, address);
   await page.addInitScript({ path: path.join(__dirname, 'serial-shim.js') });
   return page;
 }
@@ -115,10 +135,92 @@ async function waitForQuiet(pedal) {
   await new Promise(function (resolve) { setTimeout(resolve, 1000); });
 }
 
+// A save picker that keeps what the page writes (window.corvidWritten: name and bytes), as
+// Chromium's own would write the file the user picked.
+function keepWrittenFiles() {
+  window.corvidWritten = [];
+  window.showSaveFilePicker = async function (options) {
+    const file = { name: options.suggestedName, bytes: null };
+    window.corvidWritten.push(file);
+    return {
+      name: file.name,
+      createWritable: async function () {
+        const parts = [];
+        return {
+          write: async function (data) { parts.push(data); },
+          close: async function () {
+            file.bytes = Array.from(new Uint8Array(await new Blob(parts).arrayBuffer()));
+          },
+        };
+      },
+    };
+  };
+}
+
+// A key (or a chord) pressed, then the time to answer.
+async function press(page, keys, ms) {
+  await page.keyboard.press(keys);
+  await new Promise(function (resolve) { setTimeout(resolve, ms); });
+}
+
 // Clicks at a point of the page, then gives it the time to answer.
 async function click(page, x, y, ms) {
   await page.mouse.click(x, y);
   await new Promise(function (resolve) { setTimeout(resolve, ms); });
+}
+
+// File > Export All Data writes one zip through the save picker; in another browser profile
+// (the emulated pedal there), File > Import All Data reads it through the file picker, and the
+// preset is in that profile's storage too.
+async function movedToAnotherBrowser(browser, page, address, preset) {
+  await page.evaluate(keepWrittenFiles);
+  await click(page, 20, 8, 1000); // File
+  await press(page, 'x', 3000); // Export All Data
+  await page.screenshot({ path: path.join(pictures, 'exported.png') });
+  const written = await page.evaluate(function () { return window.corvidWritten; });
+  if (written.length !== 1 || !/^corvid-data-[0-9-]+\.zip$/.test(written[0].name)) {
+    fail('Export All Data wrote ' + JSON.stringify(written.map(function (f) { return f.name; })));
+  }
+  const zip = Buffer.from(written[0].bytes);
+  const inside = 'KALVO/Corvid MK3/Preset/Kept in the browser.txt';
+  if (zip.readUInt32LE(0) !== 0x04034b50 || !zip.includes(inside)) {
+    fail('the export is not a zip holding ' + inside);
+  }
+  await press(page, 'Enter', 1000); // "Exported …": OK
+  console.log('page-test: Export All Data wrote ' + written[0].name + ' (' + zip.length +
+              ' bytes) through the save picker');
+
+  const file = path.join(pictures, written[0].name);
+  fs.writeFileSync(file, zip);
+  const elsewhere = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const other = await elsewhere.newPage();
+  other.on('pageerror', function (error) { fail('the page failed: ' + error.message); });
+  await other.goto(address + '?emulator');
+  // The menu answers once the page has started: asked until the file picker comes.
+  let chooser = null;
+  for (let tries = 0; chooser === null && tries < 12; ++tries) {
+    await click(other, 20, 8, 1000); // File
+    [chooser] = await Promise.all([
+      other.waitForEvent('filechooser', { timeout: 5000 }).catch(function () { return null; }),
+      press(other, 'd', 0)]); // Import All Data
+    if (chooser === null) {
+      await press(other, 'Escape', 500);
+    }
+  }
+  if (chooser === null) {
+    fail('Import All Data opened no file picker');
+  }
+  await chooser.setFiles(file);
+  await new Promise(function (resolve) { setTimeout(resolve, 3000); });
+  await other.screenshot({ path: path.join(pictures, 'imported.png') });
+  await press(other, 'Enter', 3000); // "These files differ …": Yes
+  if (!(await keptFiles(other)).includes(preset)) {
+    fail('the imported preset is not in the other profile\'s storage');
+  }
+  await other.screenshot({ path: path.join(pictures, 'imported-library.png') });
+  await press(other, 'Enter', 500); // "Imported …": OK
+  await elsewhere.close();
+  console.log('page-test: Import All Data in another profile brought the preset in');
 }
 
 async function main() {
@@ -212,7 +314,9 @@ async function main() {
     fail('the preset is gone after a reload');
   }
   console.log('page-test: a saved preset is kept across a reload (' + preset + ')');
+  await movedToAnotherBrowser(browser, page, address, preset);
 
+  pedal.bridge.close();
   pedal.child.kill();
 
   // A pedal in its bootloader (an upgrade that did not finish): the page says so, opens the
@@ -242,6 +346,7 @@ async function main() {
   await upgrading.screenshot({ path: path.join(pictures, 'upgraded.png') });
   console.log('page-test: the firmware went in (' + (loader.toPedal - sentBefore) + ' bytes to the' +
               ' pedal, ' + loader.toPage + ' back) in ' + (took / 1000).toFixed(1) + ' s');
+  loader.bridge.close();
   loader.child.kill();
 
   await browser.close();

@@ -1,35 +1,41 @@
-// A Web Serial stand-in for the page's tests: one FT230X port whose bytes go to the test
-// (window.corvidBridgeWrite, given by the test) and come from it (window.corvidBridgeDeliver).
+// A Web Serial stand-in for the page's tests: one FT230X port whose bytes travel over a local
+// WebSocket (window.corvidBridge, its address, given by the test) to the emulated pedal.
 'use strict';
 
 (function () {
-  let deliver = null;
   const port = {
     readable: null,
     writable: null,
+    socket: null,
     getInfo: function () { return { usbVendorId: 0x0403, usbProductId: 0x6015 }; },
-    open: async function (options) {
-      await window.corvidBridgeOpen(options);
+    open: async function () {
+      const socket = new WebSocket(window.corvidBridge);
+      socket.binaryType = 'arraybuffer';
+      await new Promise(function (resolve, reject) {
+        socket.onopen = resolve;
+        socket.onerror = function () { reject(new Error('the bridge did not answer')); };
+      });
+      this.socket = socket;
       this.readable = new ReadableStream({
         start: function (controller) {
-          deliver = function (bytes) { controller.enqueue(new Uint8Array(bytes)); };
-          port.endReading = function () { try { controller.close(); } catch (e) {} };
+          socket.onmessage = function (event) { controller.enqueue(new Uint8Array(event.data)); };
+          socket.onclose = function () {
+            try { controller.close(); } catch (e) {}
+          };
         },
       });
       this.writable = new WritableStream({
-        write: function (chunk) { return window.corvidBridgeWrite(Array.from(chunk)); },
+        write: function (chunk) { socket.send(chunk); },
       });
     },
     close: async function () {
-      deliver = null;
+      if (this.socket !== null) {
+        this.socket.close();
+      }
+      this.socket = null;
       this.readable = null;
       this.writable = null;
     },
-  };
-  window.corvidBridgeDeliver = function (bytes) {
-    if (deliver !== null) {
-      deliver(bytes);
-    }
   };
   const serial = new EventTarget();
   serial.getPorts = async function () { return [port]; };

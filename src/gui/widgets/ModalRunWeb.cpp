@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <map>
+
 #include <emscripten.h>
 
 namespace corvid {
@@ -36,18 +38,52 @@ int RunModal(QDialog& dialog) {
     return alive != nullptr ? dialog.result() : QDialog::Rejected;
 }
 
+namespace {
+
+// `from`'s items again in `into`, each copy mapped to its original. The copies trigger nothing
+// themselves: an item's own slot may ask a question or for a file, which cannot wait while the
+// menu's own wait runs.
+void Mirror(const QMenu& from, QMenu& into, std::map<QAction*, QAction*>& originals) {
+    for (QAction* action : from.actions()) {
+        if (!action->isVisible()) {
+            continue;
+        }
+        if (action->isSeparator()) {
+            into.addSeparator();
+        } else if (const QMenu* inner = action->menu()) {
+            QMenu* copy = into.addMenu(inner->title());
+            copy->setEnabled(action->isEnabled());
+            Mirror(*inner, *copy, originals);
+        } else {
+            QAction* copy = into.addAction(action->icon(), action->text());
+            copy->setEnabled(action->isEnabled());
+            copy->setCheckable(action->isCheckable());
+            copy->setChecked(action->isChecked());
+            originals[copy] = action;
+        }
+    }
+}
+
+} // namespace
+
 QAction* RunMenu(QMenu& menu, const QPoint& at) {
     if (ProgramSuspended()) {
         return nullptr;
     }
-    QPointer<QAction> chosen;
-    const QMetaObject::Connection picked =
-        QObject::connect(&menu, &QMenu::triggered, [&chosen](QAction* action) { chosen = action; });
-    menu.popup(at);
-    while (menu.isVisible()) {
+    QMenu shown(menu.parentWidget());
+    std::map<QAction*, QAction*> originals;
+    Mirror(menu, shown, originals);
+    QAction* chosen = nullptr;
+    QObject::connect(&shown, &QMenu::triggered,
+                     [&chosen, &originals](QAction* copy) { chosen = originals[copy]; });
+    shown.popup(at);
+    while (shown.isVisible()) {
         emscripten_sleep(kLookEveryMs);
     }
-    QObject::disconnect(picked);
+    // Out of the wait: the item's slot runs as it would from a menu on the desktop.
+    if (chosen != nullptr) {
+        chosen->trigger();
+    }
     return chosen;
 }
 
