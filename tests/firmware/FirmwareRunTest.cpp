@@ -13,6 +13,19 @@ namespace {
 
 // A reply that is not an ACK where the run expects one ends it as a failure, wherever it comes:
 // the address phase of a block, or the Go itself (then no completion is announced).
+// The emulated pedal the front ends offer keeps no records (it may run for hours); in its
+// bootloader it carries bytes at the line's speed, so an upgrade takes its wire time.
+TEST(FirmwareRun, TheOfferedEmulatedPedalIsPacedOnlyInItsBootloader) {
+    VirtualClock clock;
+    for (const bool inBootloader : {false, true}) {
+        const std::unique_ptr<EmulatedDriver> offered =
+            EmulatedDriver::Offered(clock, inBootloader);
+        EXPECT_EQ(offered->pedal.state.inBootloader, inBootloader);
+        EXPECT_EQ(offered->pedal.state.paceBaud, inBootloader ? 115200U : 0U);
+        EXPECT_FALSE(offered->pedal.keepRecords);
+    }
+}
+
 TEST(FirmwareRun, AWrongReplyAnywhereIsAFailure) {
     const std::vector<std::pair<int, std::string>> cases = {
         // Replies: 1 for Get ID, 2 for the erase, 3 a block (command, address, data), 3 for
