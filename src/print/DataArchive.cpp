@@ -78,6 +78,19 @@ quint32 Crc32(const QByteArray& bytes) {
     return crc ^ 0xFFFFFFFFU;
 }
 
+// An entry's bytes, empty unless whole and unharmed. Qt's reader looks an entry up by its name
+// as the system's 8-bit encoding reads the stored bytes, which on Windows is not the UTF-8 it
+// lists the name in; both spellings are tried.
+QByteArray EntryBytes(const QZipReader& reader, const QZipReader::FileInfo& info) {
+    for (const QString& key : {info.filePath, QString::fromLocal8Bit(info.filePath.toUtf8())}) {
+        QByteArray bytes = reader.fileData(key);
+        if (bytes.size() == info.size && Crc32(bytes) == info.crc) {
+            return bytes;
+        }
+    }
+    return {};
+}
+
 struct Entry {
     std::string name; // inside the folder
     QByteArray bytes;
@@ -111,8 +124,8 @@ Result<std::vector<Entry>> ReadEntries(const fs::path& zip, std::vector<std::str
                 Text::Phrase("%1 unpacks to more than %2 MB; nothing was imported",
                              {zip.string(), std::to_string(kMostUnpackedBytes >> 20)}));
         }
-        QByteArray bytes = reader.fileData(info.filePath);
-        if (bytes.size() != info.size || Crc32(bytes) != info.crc) {
+        QByteArray bytes = EntryBytes(reader, info);
+        if (bytes.size() != info.size) {
             return Entries::Refused(
                 Text::Phrase("Cannot read %1: %2", {zip.string(), info.filePath.toStdString()}));
         }
