@@ -123,6 +123,14 @@ void ForceFlag(CLI::App& sub, bool& force) {
     sub.add_flag("-f,--force", force, Text::N("replace the file if it exists"));
 }
 
+std::string Quoted(const std::string& text) {
+    std::string quoted;
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted;
+}
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }

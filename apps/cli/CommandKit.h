@@ -185,6 +185,10 @@ inline const Offer kBankNames{{}, false, "banks"};
 inline const Offer kTagNames{{}, false, "tags"};
 inline const Offer kSetlistNames{{}, false, "setlists"};
 
+// `text` for the inside of a shell's single quotes (POSIX shells, zsh and fish alike): each '
+// as '\''.
+std::string Quoted(const std::string& text);
+
 // "Input Level", "input-level" and "input_level" name the same parameter.
 std::string Folded(const std::string& text);
 

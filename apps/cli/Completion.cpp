@@ -199,15 +199,6 @@ std::string Bash(const Grammar& g) {
     return out;
 }
 
-// zsh's and fish's texts quote with single quotes.
-std::string Quoted(const std::string& text) {
-    std::string quoted;
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted;
-}
-
 std::string Zsh(const Grammar& g) {
     const std::vector<Level> levels = Levels(g.app);
     const auto offered = [&g](const CLI::Option* option) {

@@ -1,5 +1,6 @@
 #include "print/DataArchive.h"
 
+#include "base/PathText.h"
 #include "base/Text.h"
 #include "preferences/DataFolder.h"
 
@@ -203,8 +204,7 @@ ImportDataArchive(const fs::path& zip, const fs::path& folder,
     std::vector<const Entry*> fresh;
     std::vector<const Entry*> differing;
     for (const Entry& entry : entries.value) {
-        const fs::path path =
-            folder / fs::path(QString::fromStdString(entry.name).toStdU16String());
+        const fs::path path = folder / PathOf(entry.name);
         if (!fs::exists(path)) {
             fresh.push_back(&entry);
             continue;
@@ -226,8 +226,7 @@ ImportDataArchive(const fs::path& zip, const fs::path& folder,
         fresh.insert(fresh.end(), differing.begin(), differing.end());
     }
     for (const Entry* entry : fresh) {
-        const fs::path path =
-            folder / fs::path(QString::fromStdString(entry->name).toStdU16String());
+        const fs::path path = folder / PathOf(entry->name);
         if (const Result<> written = Write(path, entry->bytes); !written) {
             return Result<DataImport>::Refused(written.reason);
         }

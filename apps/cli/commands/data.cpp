@@ -31,14 +31,10 @@ Outcome Import(Context& context, const DataArguments& a) {
     std::string text = DataImportSummary(a.file, folder, done) + "\n";
     if (done.kept > 0) {
         // Pasted into a shell as it is: the name in single quotes.
-        std::string quoted = "'";
-        for (const char c : a.file) {
-            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        }
-        text +=
-            Text::Phrase("To take the archive's files where they differ: %1",
-                         {"`" + context.Invocation() + " data import --replace " + quoted + "'`"}) +
-            "\n";
+        text += Text::Phrase("To take the archive's files where they differ: %1",
+                             {"`" + context.Invocation() + " data import --replace '" +
+                              Quoted(a.file) + "'`"}) +
+                "\n";
     }
     return Done(QJsonObject{{"file", Q(a.file)},
                             {"folder", Q(folder.string())},
